@@ -1,12 +1,18 @@
+# The one body of every program library: target <target> from every source (.cpp, .h) of
+# <dir>, with the source root on its include path.
+function(vn_static_library target dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
 # vn_library(<folder> [DEPS <targets>...])
 # One library per folder, named vn_<folder>, built from every source in the folder.
 function(vn_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
-       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-  add_library(vn_${folder} STATIC ${sources})
-  target_include_directories(vn_${folder} PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(vn_${folder} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  vn_static_library(vn_${folder} "${CMAKE_CURRENT_SOURCE_DIR}" DEPS ${ARG_DEPS} PRIVATE_DEPS ${ARG_PRIVATE_DEPS})
 endfunction()
 
 # vn_compiler_family(<family> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
@@ -24,11 +30,8 @@ function(vn_compiler_family family)
   if(NOT family STREQUAL "common")
     list(PREPEND ARG_DEPS vn_compilers_common)
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS
-       "${CMAKE_CURRENT_SOURCE_DIR}/${family}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${family}/*.h")
-  add_library(vn_compilers_${family} STATIC ${sources})
-  target_include_directories(vn_compilers_${family} PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(vn_compilers_${family} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  vn_static_library(vn_compilers_${family} "${CMAKE_CURRENT_SOURCE_DIR}/${family}"
+                    DEPS ${ARG_DEPS} PRIVATE_DEPS ${ARG_PRIVATE_DEPS})
 endfunction()
 
 # vn_ui_library(<folder> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
@@ -37,11 +40,8 @@ endfunction()
 # libraries) it uses. Only these libraries, shell/ and the tests link Qt Widgets.
 function(vn_ui_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
-       "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h")
-  add_library(vn_${folder}_ui STATIC ${sources})
-  target_include_directories(vn_${folder}_ui PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(vn_${folder}_ui PUBLIC vn_${folder} ${ARG_DEPS} Qt6::Widgets PRIVATE ${ARG_PRIVATE_DEPS})
+  vn_static_library(vn_${folder}_ui "${CMAKE_CURRENT_SOURCE_DIR}/ui"
+                    DEPS vn_${folder} ${ARG_DEPS} Qt6::Widgets PRIVATE_DEPS ${ARG_PRIVATE_DEPS})
 endfunction()
 
 # vn_compiler_family_ui(<family> [DEPS <targets>...])
@@ -53,15 +53,13 @@ endfunction()
 # over all of them.
 function(vn_compiler_family_ui family)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  set(dir "${PROJECT_SOURCE_DIR}/compilers/${family}/ui")
-  file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h")
   set(target vn_compilers_${family}_ui)
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  set(common)
   if(NOT family STREQUAL "common")
-    target_link_libraries(${target} PUBLIC vn_compilers_common_ui)
+    set(common vn_compilers_common_ui)
   endif()
-  target_link_libraries(${target} PUBLIC vn_compilers_${family} ${ARG_DEPS} Qt6::Widgets)
+  vn_static_library(${target} "${PROJECT_SOURCE_DIR}/compilers/${family}/ui"
+                    DEPS ${common} vn_compilers_${family} ${ARG_DEPS} Qt6::Widgets)
   target_link_libraries(vn_compilers_ui INTERFACE ${target})
 endfunction()
 

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 namespace Core_Commands {
 namespace {
@@ -147,6 +148,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Row({731}, [](TMaster_Compiler& Run, TCommand_Context&) { return Play_Sound(Run); }));
     Registry.Register(Row({966}, [](TMaster_Compiler& Run, TCommand_Context&) { return Playlist_Shortcut(Run); }));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Core_Commands

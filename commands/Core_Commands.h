@@ -10,9 +10,13 @@
 // statement after the database backup is offered, once the backup is installed). A program
 // starts with an argument list, never through a shell; a copy replaces its target atomically.
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 
 namespace Core_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Core_Pages.cpp); called by
 // Register_Commands.

@@ -13,6 +13,7 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
+#include "commands/Family_Registrar.h"
 
 #include <string>
 #include <utility>
@@ -145,6 +146,11 @@ void Register_Commands(TCommand_Registry& Registry)
     };
     Registry.Register(std::move(reset));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Playlist_Project_Commands

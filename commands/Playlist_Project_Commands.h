@@ -9,6 +9,7 @@
 
 #include <functional>
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 
 // 931: X_MIN ... Z_NODES (fallback 0) become the dimensions of the "Full Project" subsite,
@@ -33,6 +34,9 @@ void Restore_Project_Defaults();
 void Restore_Project_Defaults(bool Execute_Scripts, int Sessions);
 
 namespace Playlist_Project_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Playlist_Project_Pages.cpp); called by
 // Register_Commands.

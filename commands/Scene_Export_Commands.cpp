@@ -10,6 +10,7 @@
 #include "core/VNFiles_OS.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <QImage>
 
@@ -107,6 +108,11 @@ void Register_Commands(TCommand_Registry& Registry)
     row.Body = [](TMaster_Compiler&, TCommand_Context&) { return Scene_To_Pictures(1092); };
     Registry.Register(std::move(row));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Scene_Export_Commands

@@ -4,9 +4,13 @@
 // (atomically, so a failed run leaves an older picture as it was) and/or converted to the PDF
 // OUTPUT_PDF. Options: SAVE_PNG, SAVE_PDF, OUTPUT_PNG, OUTPUT_PDF, DISPLAY_PNG, DISPLAY_PDF.
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 
 namespace Scene_Export_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Scene_Export_Pages.cpp); called by
 // Register_Commands.

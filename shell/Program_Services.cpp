@@ -11,23 +11,20 @@
 #include "commands/Playlist_Project_Commands.h"
 #include "commands/PlaylistWordReport.h"
 #include "commands/Executor_Services.h"
+#include "commands/Family_Registrar.h"
 #include "commands/dmCommand.h"
 #include "compilers/boremap/Borehole_Map_Commands.h"
 #include "compilers/common/Diagram_Extras.h"
 #include "compilers/mapcontent/Map_Content_Commands.h"
 #include "compilers/mapshapes/Map_Shape_Commands.h"
 #include "compilers/common/Scene_Extras.h"
-#include "compilers/scenecontent/Zb2D_To_Zb3D.h"
 #include "compilers/grid/Grid_Commands.h"
-#include "compilers/grid/Grid_Export_Commands.h"
-#include "compilers/grid/Grid_Morph.h"
 #include "compilers/shapes/Shape_Commands.h"
 #include "compilers/scenecontent/Scene_Content_Commands.h"
 #include "compilers/striplog/Striplog_Commands.h"
 #include "compilers/downhole/Downhole_Commands.h"
 #include "compilers/manager/Borehole_Manager_Commands.h"
 #include "compilers/striplog3d/Striplog_3D_Commands.h"
-#include "compilers/striplog3d/Track_Limits.h"
 #include "compilers/sections/Section_Commands.h"
 #include "compilers/fences/Fence_Commands.h"
 #include "compilers/glyphs/Glyph_Commands.h"
@@ -35,9 +32,7 @@
 #include "compilers/infrastructure/Infrastructure_Commands.h"
 #include "compilers/landsurvey/Land_Survey_Commands.h"
 #include "compilers/solid/Solid_Commands.h"
-#include "compilers/utility/HyperMap_Builder.h"
 #include "compilers/utility/Utility_Commands.h"
-#include "compilers/utility/Zb2D2XYZ.h"
 #include "compilers/hydrochem/Hydrochem_Commands.h"
 #include "compilers/common/Scattergram.h"
 #include "compilers/stats/Stats_Commands.h"
@@ -47,7 +42,6 @@
 #include "compilers/traverse/Traverse_Commands.h"
 #include "compilers/wellpath/Well_Path_Commands.h"
 #include "compilers/symbolmaps/Symbol_Map_Commands.h"
-#include "compilers/striplog/Log_Drawing_Renderers.h"
 #include "compilers/structure/Structure_Commands.h"
 #include "compilers/rose/Rose_Commands.h"
 
@@ -228,12 +222,6 @@ bool Legend_Options_Not_Built(TZbBase&, const std::vector<std::string>&)
 TExecutor_Services Executor_Hooks()
 {
     TExecutor_Services s;
-    Grid_Commands::Install_Executor_Services(s);
-    Grid_Export_Commands::Install_Executor_Services(s);
-    Solid_Commands::Install_Executor_Services(s);
-    Section_Commands::Install_Executor_Services(s);
-    Fence_Commands::Install_Executor_Services(s);
-    Map_Content_Commands::Install_Executor_Services(s);
     s.Post_Connection = [] {
         if (dmf) dmf->PostConnection();
     };
@@ -255,42 +243,50 @@ TExecutor_Services Executor_Hooks()
 
 }  // namespace
 
+const std::vector<TProgram_Family>& Program_Families()
+{
+    static const std::vector<TProgram_Family> families = {
+        {"core",                  Core_Commands::Register_Family},
+        {"playlists and project", Playlist_Project_Commands::Register_Family},
+        {"grid",                  Grid_Commands::Register_Family},
+        {"shapes",                Shape_Commands::Register_Family},
+        {"stats",                 Stats_Commands::Register_Family},
+        {"charts",                Chart_Commands::Register_Family},
+        {"symbolmaps",            Symbol_Map_Commands::Register_Family},
+        {"hydrochem",             Hydrochem_Commands::Register_Family},
+        {"structure",             Structure_Commands::Register_Family},
+        {"rose",                  Rose_Commands::Register_Family},
+        {"solid",                 Solid_Commands::Register_Family},
+        {"sections",              Section_Commands::Register_Family},
+        {"fences",                Fence_Commands::Register_Family},
+        {"infrastructure",        Infrastructure_Commands::Register_Family},
+        {"scenecontent",          Scene_Content_Commands::Register_Family},
+        {"glyphs",                Glyph_Commands::Register_Family},
+        {"surfaces",              Surface_Commands::Register_Family},
+        {"striplog",              Striplog_Commands::Register_Family},
+        {"boremap",               Borehole_Map_Commands::Register_Family},
+        {"mapcontent",            Map_Content_Commands::Register_Family},
+        {"mapshapes",             Map_Shape_Commands::Register_Family},
+        {"downhole",              Downhole_Commands::Register_Family},
+        {"manager",               Borehole_Manager_Commands::Register_Family},
+        {"striplog3d",            Striplog_3D_Commands::Register_Family},
+        {"scene export",          Scene_Export_Commands::Register_Family},
+        {"googleearth",           Google_Earth_Commands::Register_Family},
+        {"utility",               Utility_Commands::Register_Family},
+        {"landsurvey",            Land_Survey_Commands::Register_Family},
+        {"timegraphs",            Time_Graph_Commands::Register_Family},
+        {"traverse",              Traverse_Commands::Register_Family},
+        {"wellpath",              Well_Path_Commands::Register_Family},
+        {"production",            Production_Commands::Register_Family},
+    };
+    return families;
+}
+
 void Register_Program_Commands()
 {
     TCommand_Registry registry;
-    Core_Commands::Register_Commands(registry);
-    Playlist_Project_Commands::Register_Commands(registry);
-    Grid_Commands::Register_Commands(registry);
-    Grid_Export_Commands::Register_Commands(registry);
-    Shape_Commands::Register_Commands(registry);
-    Stats_Commands::Register_Commands(registry);
-    Chart_Commands::Register_Commands(registry);
-    Symbol_Map_Commands::Register_Commands(registry);
-    Hydrochem_Commands::Register_Commands(registry);
-    Structure_Commands::Register_Commands(registry);
-    Rose_Commands::Register_Commands(registry);
-    Solid_Commands::Register_Commands(registry);
-    Section_Commands::Register_Commands(registry);
-    Fence_Commands::Register_Commands(registry);
-    Infrastructure_Commands::Register_Commands(registry);
-    Scene_Content_Commands::Register_Commands(registry);
-    Glyph_Commands::Register_Commands(registry);
-    Surface_Commands::Register_Commands(registry);
-    Striplog_Commands::Register_Commands(registry);
-    Borehole_Map_Commands::Register_Commands(registry);
-    Map_Content_Commands::Register_Commands(registry);
-    Map_Shape_Commands::Register_Commands(registry);
-    Downhole_Commands::Register_Commands(registry);
-    Borehole_Manager_Commands::Register_Commands(registry);
-    Striplog_3D_Commands::Register_Commands(registry);
-    Scene_Export_Commands::Register_Commands(registry);
-    Google_Earth_Commands::Register_Commands(registry);
-    Utility_Commands::Register_Commands(registry);
-    Land_Survey_Commands::Register_Commands(registry);
-    Time_Graph_Commands::Register_Commands(registry);
-    Traverse_Commands::Register_Commands(registry);
-    Well_Path_Commands::Register_Commands(registry);
-    Production_Commands::Register_Commands(registry);
+    TFamily_Registrar family{registry};
+    for (const TProgram_Family& f : Program_Families()) f.Register(family);
     Set_Command_Registry(std::move(registry));
 }
 
@@ -315,17 +311,11 @@ void Install_Program_Services()
     Install_Fault_Hooks();
     // The start step that asks for a project folder, and the switch it and playlists use.
     Install_Project_Switching();
-    // Automatic scales of 3D strip-log data columns read their limits from the borehole database.
-    Set_Track_Limits_Reader(Read_Track_Limits);
     Set_Polynomial_Regression([](const std::vector<xy_type>& Points, int Order, double X_Min, double X_Max,
                                  double Y_Min, double Y_Max, TPolynomial_Fit& Fit) {
         return Nth_Regression_Of(Points, Order, X_Min, X_Max, Y_Min, Y_Max, Fit.Curve, Fit.Standard_Deviation,
                                  Fit.Equation);
     });
-    // Orientations from a command's text or spreadsheet file are read by the data-source loader.
-    Structure_Commands::Install_Command_Source_Loader();
-    Google_Earth_Commands::Install_Single_Point_Viewer();
-    Google_Earth_Commands::Install_Animation_Writer();
     Install_Unit_Map_Renderer();
     Install_Grid_Map_3D_Renderer();
     Set_Scene_Solid_Volumetrics_Filter([](std::uint32_t c) { return Command_Allows_Solid_Volumetrics(static_cast<int>(c)); });
@@ -347,9 +337,6 @@ void Install_Program_Services()
     Set_Zb_Message_Sink([](const std::string& Line) { Current_Logger->Add(Line); });
     Set_Zb_Project_Tables(Project_Tables());
     Set_Project_Output_Coordinates([] { return Project ? Project->OutUnitZ() : TZbHeader7().CoordinateSystem; });
-    // Contour lines of a 2D diagram as points: the external-points option of the gridding
-    // input and the contours-to-grid command read them.
-    Set_Contours_To_XYZ(Diagram_Line_Points);
     Set_Polygon_Table_Reader(Polygon_Table_Points);
     Set_Clip_Polygon_Reader(Program_Clip_Polygons);
     Set_Map_Clip_Polygon_Source(Map_Clip_Polygons());
@@ -379,37 +366,28 @@ void Install_Program_Services()
     TOutput_Services outputs;
     outputs.Open_Document = Open_Document;
     outputs.Point_Link_Key = Point_Link_Key;
-    outputs.Write_HyperMap_HTML = Write_HyperMap_Html;
     Install_Diagram_Extras(outputs);
-    Infrastructure_Commands::Install_Extra_Compilers();
-    Land_Survey_Commands::Install_Extra_Compilers();
-    Borehole_Map_Commands::Install_Extra_Compilers(outputs);
-    Map_Content_Commands::Install_Extra_Compilers();
-    Map_Shape_Commands::Install_Extra_Compilers();
-    Symbol_Map_Commands::Install_Extra_Compilers();
-    Striplog_3D_Commands::Install_Extra_Compilers();
-    Scene_Content_Commands::Install_Extra_Compilers();
     Install_Scene_Extras(outputs);
-    Install_Diagram_To_3D(outputs);
-    Scene_Content_Commands::Install_Output_Services(outputs);
+    // Each family registers its commands with their pages, features and columns, the executor's
+    // and the outputs' hooks it serves and the extras it compiles.
+    TExecutor_Services executor = Executor_Hooks();
+    TCommand_Registry registry;
+    TFamily_Registrar family{registry, &executor, &outputs};
+    for (const TProgram_Family& f : Program_Families()) f.Register(family);
     // A playlist's Word report takes the tables and pictures the outputs write.
     Install_Report_Capture(outputs);
     Register_Output_Services(std::move(outputs));
-    Register_Executor_Services(Executor_Hooks());
-    Register_Program_Commands();
+    Register_Executor_Services(std::move(executor));
+    Set_Command_Registry(std::move(registry));
     Register_Solid_Estimators();
     Register_Lithology_Estimators();
     Register_Continuous_Solid_Estimators();
     // The diagram engine's builders of the solid diagram; later units add theirs.
     Register_Diagram_Builders();
-    // The track renderers of the strip-log engine, by column kind.
-    Register_Strip_Log_Renderers();
     // Every pick of a command enters through Launch_Command; the direct actions that exist
     // register here, the others report that they are not built yet.
     Register_Launch_Actions();
     Set_Launch_Command([](int Command, TSuperGrid* Grid) { Launch_Command_Reporting(Command, Grid); });
-    // The grid morph draws each frame by its internal frame command, as a pick would run it.
-    Set_Morph_Frame_Launcher(Launch_Morph_Frame);
     Set_Project_Unitz_Source([](TUnitz& Unitz) {
         if (!Project) return false;
         Project->SetUnitZFromProjectOut(Unitz);

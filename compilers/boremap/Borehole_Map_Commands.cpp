@@ -12,6 +12,7 @@
 #include "modelling/Model_Checks.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <memory>
 #include <utility>
@@ -82,6 +83,13 @@ void Install_Extra_Compilers(TOutput_Services& Services)
         return std::function<bool(double, double)>(
             [filter](double X, double Y) { return filter->IncludesXY(X, Y); });
     };
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Extra_Compilers(*Family.Outputs);
 }
 
 }  // namespace Borehole_Map_Commands

@@ -14,6 +14,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -235,6 +236,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Dendrogram_Row());
     Registry.Register(Sieve_Row());
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Chart_Commands

@@ -5,9 +5,13 @@
 // the datasheet; the ternary diagram (798) and the ternary map (799), a map with one small ternary
 // diagram per site.
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 
 namespace Chart_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Chart_Pages.cpp); called by
 // Register_Commands.

@@ -13,6 +13,7 @@
 #include "database/VnDmF.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <functional>
 #include <string>
@@ -278,6 +279,11 @@ void Register_Commands(TCommand_Registry& Registry)
     };
     Registry.Register(std::move(grids));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Downhole_Commands

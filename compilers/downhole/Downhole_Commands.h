@@ -7,9 +7,13 @@
 // writes unit tops and bases from grids. The rows that rewrite the user's data back the
 // database up first; a cancelled backup ends the run.
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 
 namespace Downhole_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Downhole_Pages.cpp); called by
 // Register_Commands.

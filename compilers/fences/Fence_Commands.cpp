@@ -11,6 +11,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <utility>
 
@@ -52,6 +53,13 @@ void Register_Commands(TCommand_Registry& Registry)
     row.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Run_Fence_Diagram(); };
     Registry.Register(std::move(row));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Executor_Services(*Family.Executor);
 }
 
 }  // namespace Fence_Commands

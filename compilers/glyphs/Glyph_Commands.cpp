@@ -19,6 +19,7 @@
 #include "compilers/glyphs/GU_UrchinGram.h"
 #include "compilers/glyphs/GU_Vertical_Panels.h"
 #include "compilers/glyphs/Glyph_Rows.h"
+#include "commands/Family_Registrar.h"
 
 #include <string>
 #include <utility>
@@ -119,6 +120,11 @@ void Register_Commands(TCommand_Registry& Registry)
     };
     Registry.Register(std::move(boreholes));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Glyph_Commands

@@ -6,9 +6,13 @@
 // (polyline connector), 192 (disc plot), 1045 (3D tags) and 1054 (borehole cylinders, from the
 // datasheet only); the scene is finished only when the rows were processed.
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 
 namespace Glyph_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Glyph_Pages.cpp); called by
 // Register_Commands.

@@ -30,6 +30,7 @@
 #include "platform/Exceptions.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <cmath>
 #include <limits>
@@ -503,6 +504,14 @@ void Register_Commands(TCommand_Registry& Registry)
     };
     Registry.Register(std::move(extract));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Single_Point_Viewer();
+    Install_Animation_Writer();
 }
 
 }  // namespace Google_Earth_Commands

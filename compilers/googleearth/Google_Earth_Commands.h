@@ -17,6 +17,7 @@
 
 #include <memory>
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 class TGatorFile;
 class TGatorHotlink;
@@ -165,6 +166,9 @@ public:
 };
 
 namespace Google_Earth_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Google_Earth_Pages.cpp); called by
 // Register_Commands.

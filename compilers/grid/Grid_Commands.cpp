@@ -39,6 +39,9 @@
 #include "gridding/VN_Grid.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
+#include "compilers/grid/Grid_Export_Commands.h"
+#include "compilers/grid/Grid_Morph.h"
 
 #include <functional>
 #include <memory>
@@ -332,6 +335,17 @@ void Register_Commands(TCommand_Registry& Registry)
     }));
     Add_Grid_MultiMap_Rows(Registry);
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    Grid_Export_Commands::Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Executor_Services(*Family.Executor);
+    Grid_Export_Commands::Install_Executor_Services(*Family.Executor);
+    // The grid morph draws each frame by its internal frame command, as a pick would run it.
+    Set_Morph_Frame_Launcher(Launch_Morph_Frame);
 }
 
 }  // namespace Grid_Commands

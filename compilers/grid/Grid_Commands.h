@@ -21,10 +21,14 @@
 #include <functional>
 #include <string>
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 struct TExecutor_Services;
 
 namespace Grid_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Grid_Pages.cpp); called by
 // Register_Commands.

@@ -10,6 +10,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "plot2d/Diagram.h"
+#include "commands/Family_Registrar.h"
 
 #include <utility>
 
@@ -121,6 +122,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Column_Row(796, Write_TDS_Column));
     Registry.Register(Report_Row());
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Hydrochem_Commands

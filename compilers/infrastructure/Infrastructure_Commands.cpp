@@ -8,6 +8,7 @@
 #include "compilers/infrastructure/Infrastructure_Drawers.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <utility>
 
@@ -49,6 +50,13 @@ void Register_Commands(TCommand_Registry& Registry)
     map.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Zb2D && Add_Infrastructure_Map(*Run.Zb2D); };
     Registry.Register(std::move(map));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Extra_Compilers();
 }
 
 }  // namespace Infrastructure_Commands

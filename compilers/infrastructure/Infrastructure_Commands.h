@@ -4,10 +4,14 @@
 // drawing the "2D_INFRA_MAP" extra of every map and Add_3D_Infrastructure the "3D_INFRA" extra
 // of every scene.
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 class Zb3D_Object;
 
 namespace Infrastructure_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Infrastructure_Pages.cpp); called by
 // Register_Commands.

@@ -8,6 +8,7 @@
 #include "compilers/landsurvey/Land_Import.h"
 #include "compilers/landsurvey/Land_Map.h"
 #include "compilers/landsurvey/Pattern_Legends.h"
+#include "commands/Family_Registrar.h"
 
 #include <utility>
 
@@ -52,6 +53,13 @@ void Register_Commands(TCommand_Registry& Registry)
 
     Claim_Lease_Commands::Register_Commands(Registry);
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Extra_Compilers();
 }
 
 }  // namespace Land_Survey_Commands

@@ -18,6 +18,7 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
+#include "commands/Family_Registrar.h"
 
 namespace {
 
@@ -197,6 +198,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Datasheet_Row());
     Registry.Register(Save_Datasheet_Row());
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Borehole_Manager_Commands

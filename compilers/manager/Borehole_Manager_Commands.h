@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 
 // Command 59: the check over the boreholes of "GENERAL" "BOREHOLES_TO_INCLUDE" (default 1),
@@ -41,6 +42,9 @@ TBorehole_Manager_Command_Hooks Set_Borehole_Manager_Command_Hooks(TBorehole_Man
 TSymbol_Status_Request Read_Symbol_Status_Request();
 
 namespace Borehole_Manager_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Borehole_Manager_Pages.cpp); called by
 // Register_Commands.

@@ -11,6 +11,7 @@
 #include "compilers/mapcontent/Peripherals_Upgrade.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
+#include "commands/Family_Registrar.h"
 
 #include <utility>
 
@@ -67,6 +68,14 @@ void Register_Commands(TCommand_Registry& Registry)
     };
     Registry.Register(std::move(test));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Executor_Services(*Family.Executor);
+    Install_Extra_Compilers();
 }
 
 }  // namespace Map_Content_Commands

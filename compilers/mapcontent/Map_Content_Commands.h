@@ -4,10 +4,14 @@
 // extra and the peripherals compiler the "2D_PERIPHERALS" extra of maps, charts and location maps,
 // and the project's faults the "3D_FAULTS" extra of scenes.
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 struct TExecutor_Services;
 
 namespace Map_Content_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Map_Content_Pages.cpp); called by
 // Register_Commands.

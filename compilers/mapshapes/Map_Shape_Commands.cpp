@@ -16,6 +16,7 @@
 #include "plot2d/Diagram.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <memory>
 #include <string>
@@ -187,6 +188,13 @@ void Register_Commands(TCommand_Registry& Registry)
     Register_Map_Row(Registry, 534, Add_Polylines);
     Register_Map_Row(Registry, 537, Add_Polygons);
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Extra_Compilers();
 }
 
 }  // namespace Map_Shape_Commands

@@ -12,12 +12,16 @@
 // kinds 2 and 3 report that they are not built yet. The polyline extra chooses by "PLIN"
 // "DATA_TYPE": 0 one polyline, 1 one per row from files.
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 class TSuperGrid;
 class Zb2D_Object;
 class Zb3D_Object;
 
 namespace Map_Shape_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Map_Shape_Pages.cpp); called by
 // Register_Commands.

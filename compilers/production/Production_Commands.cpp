@@ -7,6 +7,7 @@
 #include "plot2d/Diagram.h"
 #include "settings/Error_List.h"
 #include "Zembra3D/Zb3D_Object.h"
+#include "commands/Family_Registrar.h"
 
 #include <cstdint>
 #include <utility>
@@ -49,6 +50,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Production_Row(548, {0}, &TProduction_Object::Single_Well_Production_Graph));
     Registry.Register(Production_Row(549, {5}, &TProduction_Object::Proportional_Symbol_Map));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Production_Commands

@@ -6,6 +6,7 @@
 #include "commands/Master_Compiler.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <functional>
 
@@ -56,6 +57,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Chart_Row(467, [](Rose_Master_Object& r) { return r.Rose_Diagram_From_Logs(); }));
     Registry.Register(Map_Row());
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Rose_Commands

@@ -13,6 +13,8 @@
 #include "compilers/scenecontent/Vpanel_Spheres.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
+#include "compilers/scenecontent/Zb2D_To_Zb3D.h"
 
 #include <string>
 #include <tuple>
@@ -174,6 +176,15 @@ void Install_Extra_Compilers()
 {
     Set_Scene_Extra(TScene_Extra::Points, Add_3D_Points);
     Set_Scene_Extra(TScene_Extra::Cage, [](Zb3D_Object& Scene, int, TSuperGrid*) { return Add_3D_Cage(Scene); });
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Extra_Compilers();
+    Install_Diagram_To_3D(*Family.Outputs);
+    Install_Output_Services(*Family.Outputs);
 }
 
 }  // namespace Scene_Content_Commands

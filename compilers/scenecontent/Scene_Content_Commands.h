@@ -7,10 +7,14 @@
 // Install_Extra_Compilers makes the points and the cage the "3D_POINTS" and "3D_CAGE" extras of
 // every scene.
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 struct TOutput_Services;
 
 namespace Scene_Content_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Scene_Content_Pages.cpp); called by
 // Register_Commands.

@@ -21,6 +21,7 @@
 #include "plot2d/Diagram.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <utility>
 
@@ -189,6 +190,13 @@ void Register_Commands(TCommand_Registry& Registry)
     // 528, 529, 781: the contact picker.
     Register_Picker_Commands(Registry);
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Executor_Services(*Family.Executor);
 }
 
 }  // namespace Section_Commands

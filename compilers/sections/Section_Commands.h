@@ -8,10 +8,14 @@
 // (78, 151, 191, 234, 304, 305, 343, 447, 465, 510, 715, 759, 787) run the executor's profile
 // step, which TProfile_Compiler fills.
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 struct TExecutor_Services;
 
 namespace Section_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Section_Pages.cpp); called by
 // Register_Commands.

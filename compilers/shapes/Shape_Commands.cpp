@@ -18,6 +18,7 @@
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <functional>
 #include <memory>
@@ -211,6 +212,11 @@ void Register_Commands(TCommand_Registry& Registry)
     };
     Registry.Register(std::move(cloud));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Shape_Commands

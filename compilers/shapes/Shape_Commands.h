@@ -13,9 +13,13 @@
 // work on the program's faults object, or on one made on the
 // project database for the run; the imports then show the new faults.
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 
 namespace Shape_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Shape_Pages.cpp); called by
 // Register_Commands.

@@ -29,6 +29,7 @@
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -440,6 +441,13 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Solid_Export_Rows(Registry);
     Add_Volumetrics_Rows(Registry);
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Executor_Services(*Family.Executor);
 }
 
 }  // namespace Solid_Commands

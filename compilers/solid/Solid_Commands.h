@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 class TMaster_Compiler;
 struct TExecutor_Services;
@@ -89,6 +90,9 @@ public:
 };
 
 namespace Solid_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Solid_Pages.cpp); called by
 // Register_Commands.

@@ -26,6 +26,7 @@
 #include "platform/Dialogs.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
+#include "commands/Family_Registrar.h"
 
 #include <QStringConverter>
 
@@ -204,6 +205,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Add_Trend_Drawdown_Survey_Rows(Registry);
     Add_Infrastructure_Quick_Rows(Registry);
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Stats_Commands

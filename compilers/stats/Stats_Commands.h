@@ -10,9 +10,13 @@
 // columns and 1066-1068 of downhole tracks (charts), 1069-1071 of one track per borehole (diagrams
 // of their own).
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 
 namespace Stats_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Stats_Pages.cpp); called by
 // Register_Commands.

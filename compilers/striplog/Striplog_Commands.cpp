@@ -5,6 +5,8 @@
 #include "compilers/striplog/StripLog2D.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
+#include "compilers/striplog/Log_Drawing_Renderers.h"
 
 #include <utility>
 
@@ -34,6 +36,14 @@ void Register_Commands(TCommand_Registry& Registry)
     };
     Registry.Register(std::move(book));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    // The track renderers of the strip-log engine, by column kind.
+    Register_Strip_Log_Renderers();
 }
 
 }  // namespace Striplog_Commands

@@ -4,6 +4,8 @@
 #include "commands/Master_Compiler.h"
 #include "compilers/common/Scene_Extras.h"
 #include "compilers/striplog3d/Striplog3DCompiler.h"
+#include "commands/Family_Registrar.h"
+#include "compilers/striplog3d/Track_Limits.h"
 
 #include <utility>
 
@@ -37,6 +39,15 @@ void Register_Commands(TCommand_Registry& Registry)
     };
     Registry.Register(std::move(all));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Extra_Compilers();
+    // Automatic scales of 3D strip-log data columns read their limits from the borehole database.
+    Set_Track_Limits_Reader(Read_Track_Limits);
 }
 
 }  // namespace Striplog_3D_Commands

@@ -10,6 +10,7 @@
 #include "datasheet/Orientation_Extract.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
+#include "commands/Family_Registrar.h"
 
 namespace Structure_Commands {
 namespace {
@@ -129,4 +130,12 @@ void Install_Command_Source_Loader()
     });
 }
 
-} // namespace Structure_Commands
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    // Orientations from a command's text or spreadsheet file are read by the data-source loader.
+    Install_Command_Source_Loader();
+}
+
+}  // namespace Structure_Commands

@@ -5,9 +5,13 @@
 // one small net per borehole; 161, the three-point problem on a map;
 // 1017, the 3D stereonet scene (or its STEREO_3D DATA_SOURCE file, mapped direction and dip).
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 
 namespace Structure_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Structure_Pages.cpp); called by
 // Register_Commands.

@@ -13,6 +13,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/Settings.h"
 #include "Zembra3D/Zb3D_Object.h"
+#include "commands/Family_Registrar.h"
 
 #include <string>
 #include <utility>
@@ -226,6 +227,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(PolyPro_Row());
     Registry.Register(Bouguer_Points_Row());
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Surface_Commands

@@ -16,6 +16,7 @@
 #include "plot2d/Diagram.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <cstdint>
 
@@ -150,6 +151,13 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(CircleGram_Row());
     Registry.Register(SpindleGram_Row());
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Install_Extra_Compilers();
 }
 
 }  // namespace Symbol_Map_Commands

@@ -6,6 +6,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <cstdint>
 #include <utility>
@@ -81,6 +82,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(
         Hydrograph_Row(117, {}, true, [](THydrograph& Graph, TMaster_Compiler&) { return Graph.Make_Billboards(); }));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Time_Graph_Commands

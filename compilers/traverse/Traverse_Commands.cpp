@@ -3,6 +3,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/traverse/GU_Survey.h"
+#include "commands/Family_Registrar.h"
 
 #include <utility>
 
@@ -40,6 +41,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Survey_Row(775, 4));
     Registry.Register(Survey_Row(776, 2));
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Traverse_Commands

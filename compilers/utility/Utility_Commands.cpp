@@ -11,6 +11,11 @@
 #include "compilers/utility/Zb2D_CoordSys.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
+#include "datasheet/Particle_Core.h"
+#include "commands/Output_Services.h"
+#include "compilers/utility/HyperMap_Builder.h"
+#include "compilers/utility/Zb2D2XYZ.h"
 
 #include <utility>
 
@@ -173,6 +178,16 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(CoordSys_Row());
     Registry.Register(Track_Merge_Row());
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    Family.Outputs->Write_HyperMap_HTML = Write_HyperMap_Html;
+    // Contour lines of a 2D diagram as points: the external-points option of the gridding
+    // input and the contours-to-grid command read them.
+    Set_Contours_To_XYZ(Diagram_Line_Points);
 }
 
 }  // namespace Utility_Commands

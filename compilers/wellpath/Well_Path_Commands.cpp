@@ -8,6 +8,7 @@
 #include "plot2d/Diagram.h"
 #include "Zembra3D/Zb3D_Object.h"
 #include "settings/Settings.h"
+#include "commands/Family_Registrar.h"
 
 #include <functional>
 #include <string>
@@ -140,6 +141,11 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Survey_Row(133));
     Registry.Register(GeoSteer_Row());
     Declare_Commands(Registry);
+}
+
+void Register_Family(TFamily_Registrar& Family)
+{
+    Register_Commands(Family.Commands);
 }
 
 }  // namespace Well_Path_Commands

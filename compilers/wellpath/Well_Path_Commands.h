@@ -5,9 +5,13 @@
 // before its step and only when its key is on; a step that fails leaves its output unfinished
 // while the others still run.
 
+struct TFamily_Registrar;
 class TCommand_Registry;
 
 namespace Well_Path_Commands {
+// Registers the family at start-up: its commands and, when the program is installing its
+// hooks, what the family serves them (see commands/Family_Registrar.h).
+void Register_Family(TFamily_Registrar& Family);
 
 void Register_Commands(TCommand_Registry& Registry);
 // The family's option pages, feature flags and input columns (in Well_Path_Pages.cpp); called by

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -208,3 +209,27 @@ TEST(Program_Command_Declarations, EveryRegisteredCommandDeclaresItsPages)
     for (int n : Command_Registry().Declared_Commands()) EXPECT_TRUE(n >= 0 && n <= 1200) << n;
 }
 
+
+// A number's pages, features and columns are declared by the family that registers its row, so
+// that adding a command touches its family alone: each family, registered by itself, holds its
+// rows together with everything they declare, and no family declares for another's rows.
+TEST(Program_Command_Declarations, EachFamilyDeclaresForItsOwnRows)
+{
+    const TProgram_Registry program;
+    const TCommand_Registry& whole = Command_Registry();
+    std::map<int, std::string> owner;
+    for (const TProgram_Family& family : Program_Families()) {
+        TCommand_Registry alone;
+        TFamily_Registrar registrar{alone};
+        ASSERT_NO_THROW(family.Register(registrar)) << family.Name;
+        for (int n : alone.Commands()) {
+            EXPECT_TRUE(owner.emplace(n, family.Name).second) << n << " in " << family.Name << " and " << owner[n];
+            EXPECT_EQ(alone.Pages_Of(n) != nullptr, whole.Pages_Of(n) != nullptr) << n << " in " << family.Name;
+            EXPECT_EQ(alone.Features_Of(n), whole.Features_Of(n)) << n << " in " << family.Name;
+            EXPECT_EQ(alone.Columns_Of(n) != nullptr, whole.Columns_Of(n) != nullptr) << n << " in " << family.Name;
+        }
+        for (int n : alone.Declared_Commands())
+            if (whole.Find(n)) EXPECT_NE(alone.Find(n), nullptr) << family.Name << " declares for " << n;
+    }
+    EXPECT_EQ(owner.size(), whole.Commands().size());
+}

@@ -1,6 +1,7 @@
 #include "compilers/grid/ui/Grid_Algo_Frame.h"
 
 #include "Frames/Frame_Registry.h"
+#include "compilers/common/ui/Help_Button.h"
 #include "compilers/grid/ui/Gaussian_Graph_Form.h"
 #include "core/Conversions.h"
 #include "database/IniSelectionForm.h"
@@ -300,10 +301,7 @@ TGrid_Algo_Frame::TGrid_Algo_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
     // The help buttons, at the top of their pages; the Kriging page's help is its sub-frame's.
     for (const THelp_Row& row : Help_Rows) {
         auto* sheet = findChild<TElTabSheet*>(row.Sheet);
-        auto* button = Named<QToolButton>(sheet, row.Button);
-        button->setText("?");
-        button->setAutoRaise(true);
-        button->setPopupMode(QToolButton::InstantPopup);
+        QToolButton* button = Make_Help_Button(sheet, row.Button);
         Form_Of(sheet)->insertRow(0, button);
         Help_Buttons.push_back({button, row.Pairs});
     }
