@@ -190,7 +190,7 @@ std::string Command_Line_Help(const std::string& Program)
            "  /Diag, --diag                      write the system report and end\n"
            "  /Embedding                         start for an automation client\n"
            "  /RegServer, /Unregserver           register or unregister the automation service\n"
-           "  --help                             print this text and end\n"
+           "  /?, /Help, --help                  print this text and end\n"
            "  --version                          print the version and end\n"
            "Other switches are ignored.\n";
 }

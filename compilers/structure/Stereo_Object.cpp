@@ -269,13 +269,13 @@ void stereo_object::Statistics_Table(const TOrientation_Statistics& s)
     t.Add("Mean Lineation Azimuth:", Fixed(s.Mean_Trend / Rad, 1));
     t.Add("Mean Lineation Plunge:", Fixed(s.Mean_Plunge / Rad, 1));
     t.Add("Great Circle Azimuth:", Fixed(s.Girdle_Strike / Rad, 1));
-    t.Add("Great Circle Plunge:", Fixed(s.Girdle_Dip / Rad, 1));
+    t.Add("Great Circle Dip:", Fixed(s.Girdle_Dip / Rad, 1));
     t.Add("1st Eigenvalue:", Fixed(s.E1, 3));
     t.Add("2nd Eigenvalue:", Fixed(s.E2, 3));
     t.Add("3rd Eigenvalue:", Fixed(s.E3, 3));
     t.Add("LN ( E1 / E2 ):", Fixed(s.Ln_E1_E2, 3));
     t.Add("LN ( E2 / E3 ):", Fixed(s.Ln_E2_E3, 3));
-    t.Add("(LN(E1/E2)] / (LN(E2/E3)):", Fixed(s.Ratio, 3));
+    t.Add("(LN(E1/E2)) / (LN(E2/E3)):", Fixed(s.Ratio, 3));
     t.Add("Spherical Variance:", Fixed(s.Spherical_Variance, 4));
     t.Add("Rbar:", Fixed(s.Rbar, 4));
     const std::string S = "STEREO";

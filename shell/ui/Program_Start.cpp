@@ -227,7 +227,7 @@ int Run_Vantrel(int argc, char** argv)
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     // Help and version need neither a window nor the environment.
     for (const std::string& a : arguments) {
-        if (Same_Text(Switch_Name(a), "Help")) {
+        if (Same_Text(Switch_Name(a), "Help") || a == "/?" || a == "-?") {
             Print(Command_Line_Help("Vantrel20"));
             return 0;
         }

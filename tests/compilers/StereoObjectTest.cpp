@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -218,6 +220,16 @@ TEST_F(Stereo_Object, LayersTitleAndMapMode)
         EXPECT_EQ(items["Great Circles"], 3 + 1);
         EXPECT_EQ(items["Mean Vector"], 2);
         EXPECT_EQ(items["Statistics"], 1);
+        // The girdle's angle is its dip, and every caption closes what it opens.
+        const TUNITextTableList& table = doc.TextTableList;
+        ASSERT_EQ(table.Population(), 14);
+        EXPECT_EQ(table.Load(5).Left_Text, "Great Circle Dip:");
+        for (int r = 0; r < table.Population(); ++r) {
+            const std::string caption = table.Load(r).Left_Text;
+            EXPECT_EQ(std::count(caption.begin(), caption.end(), '('), std::count(caption.begin(), caption.end(), ')'))
+                << caption;
+            EXPECT_EQ(caption.find_first_of("[]"), std::string::npos) << caption;
+        }
         // After the document's own first layer, in the order they were asked for.
         ASSERT_EQ(doc.Header().LayerCount(), 9);
         EXPECT_EQ(doc.Header().GetLayerName(1), "Title");

@@ -42,9 +42,12 @@ TEST(Program_Run, HelpAndVersionEndWithoutAWindow)
 {
     TempFolder home;
     std::string out;
-    EXPECT_EQ(Run_Program(home, {"--help"}, &out), 0);
-    EXPECT_NE(out.find("--playlist FILE"), std::string::npos);
-    EXPECT_NE(out.find("/Playlist FILE"), std::string::npos);
+    for (const char* help : {"--help", "/Help", "/?", "-?"}) {
+        out.clear();
+        EXPECT_EQ(Run_Program(home, {help}, &out), 0) << help;
+        EXPECT_NE(out.find("--playlist FILE"), std::string::npos) << help;
+        EXPECT_NE(out.find("/Playlist FILE"), std::string::npos) << help;
+    }
     EXPECT_EQ(Run_Program(home, {"--version"}, &out), 0);
     EXPECT_NE(out.find("Version "), std::string::npos);
     EXPECT_FALSE(File_Exists(Program_Config(home) + "System.ini"));
