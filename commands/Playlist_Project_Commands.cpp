@@ -132,6 +132,32 @@ void Register_Commands(TCommand_Registry& Registry)
     };
     Registry.Register(std::move(units));
 
+    // The open project's dimensions to and from a dimensions file.
+    TCommand_Row save_dimensions;
+    save_dimensions.Commands = {662};
+    save_dimensions.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        if (!Project) {
+            Current_Logger->Add("Error: No project is open.");
+            return false;
+        }
+        return Run_Guarded_Step([] { Project->SaveDimToFile(Read_Opt_Filename("PROJECT", "DIM_FILE", "")); });
+    };
+    save_dimensions.Output_Files = [](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename("PROJECT", "DIM_FILE", "")};
+    };
+    Registry.Register(std::move(save_dimensions));
+
+    TCommand_Row load_dimensions;
+    load_dimensions.Commands = {932};
+    load_dimensions.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        if (!Project) {
+            Current_Logger->Add("Error: No project is open.");
+            return false;
+        }
+        return Project->LoadDimFromFile(Read_Opt_Filename("Project", "DIM_FILE", ""));
+    };
+    Registry.Register(std::move(load_dimensions));
+
     TCommand_Row subsite;
     subsite.Commands = {933};
     subsite.Body = [](TMaster_Compiler&, TCommand_Context&) { return Apply_Playlist_Subsite(); };
