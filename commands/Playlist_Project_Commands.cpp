@@ -20,6 +20,13 @@
 
 namespace {
 
+bool Project_Open()
+{
+    if (Project) return true;
+    Current_Logger->Add("Error: No project is open.");
+    return false;
+}
+
 TProject_Dimensions_Refresh& Dimensions_Refresh()
 {
     static TProject_Dimensions_Refresh hook;
@@ -136,11 +143,8 @@ void Register_Commands(TCommand_Registry& Registry)
     TCommand_Row save_dimensions;
     save_dimensions.Commands = {662};
     save_dimensions.Body = [](TMaster_Compiler&, TCommand_Context&) {
-        if (!Project) {
-            Current_Logger->Add("Error: No project is open.");
-            return false;
-        }
-        return Run_Guarded_Step([] { Project->SaveDimToFile(Read_Opt_Filename("PROJECT", "DIM_FILE", "")); });
+        return Project_Open() &&
+               Run_Guarded_Step([] { Project->SaveDimToFile(Read_Opt_Filename("PROJECT", "DIM_FILE", "")); });
     };
     save_dimensions.Output_Files = [](const TMaster_Compiler&) {
         return std::vector<std::string>{Read_Opt_Filename("PROJECT", "DIM_FILE", "")};
@@ -150,11 +154,7 @@ void Register_Commands(TCommand_Registry& Registry)
     TCommand_Row load_dimensions;
     load_dimensions.Commands = {932};
     load_dimensions.Body = [](TMaster_Compiler&, TCommand_Context&) {
-        if (!Project) {
-            Current_Logger->Add("Error: No project is open.");
-            return false;
-        }
-        return Project->LoadDimFromFile(Read_Opt_Filename("Project", "DIM_FILE", ""));
+        return Project_Open() && Project->LoadDimFromFile(Read_Opt_Filename("Project", "DIM_FILE", ""));
     };
     Registry.Register(std::move(load_dimensions));
 
