@@ -39,10 +39,6 @@ void Declare_Commands(TCommand_Registry& Registry)
     Registry.Declare_Pages({154}, {
         {.Title = "Options", .Frame = F_Palette, .Parameter = "MODPLOT_TEMPORARY"},
     });
-    Registry.Declare_Pages({166}, {
-        {.Title = "Conversion Options", .Frame = F_Convert_LocField},
-        {.Title = "Boreholes to Include", .Frame = F_Which_Boreholes},
-    });
     Registry.Declare_Pages({185}, {
         {.Title = "Calibration Points", .Frame = F_Three_XY_Points},
     });
@@ -116,20 +112,8 @@ void Declare_Commands(TCommand_Registry& Registry)
         {.Title = "Polygon Table", .Primary = "TABLES", .Secondary = "POLYGON_TABLE", .Frame = F_Single_Table},
         {.Title = "Filter Type", .Frame = F_TY_Poly_Filter},
     });
-    Registry.Declare_Pages({662}, {
-        {.Title = "Output File", .Primary = "PROJECT", .Secondary = "DIM_FILE", .Frame = F_Output_File,
-         .Parameter = "VNDIM:Dimensions"},
-    });
     Registry.Declare_Pages({667}, {
         {.Title = "Location Map Options", .Frame = F_LocMap_Options},
-    });
-    Registry.Declare_Pages({679}, {
-        {.Title = "Input Grid", .Primary = "SLOPE_ASPECT", .Secondary = "INPUT_GRID", .Frame = F_Input_File,
-         .Parameter = "GRID:Surface/Terrain Grid"},
-        {.Title = "Normalize Nodes", .Tab_Type = 1, .Primary = "SLOPE_ASPECT", .Secondary = "NORMALIZE",
-         .Frame = F_Normalize_Grid},
-        {.Title = "Slope Units", .Frame = F_Slope_Units},
-        {.Title = "Output Grids", .Frame = F_Slope_Aspect},
     });
     Registry.Declare_Pages({731}, {
         {.Title = "Options", .Frame = F_Sound},
@@ -142,10 +126,6 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
     Registry.Declare_Pages({935, 938}, {
         Method_Entry(TPage_Method::Add_Map_Options),
-    });
-    Registry.Declare_Pages({932}, {
-        {.Title = "Input File", .Primary = "Project", .Secondary = "DIM_FILE", .Frame = F_Input_File,
-         .Parameter = "VNDIM:Dimensions"},
     });
     Registry.Declare_Pages({936}, {
         Method_Entry(TPage_Method::Add_Slice_Options),

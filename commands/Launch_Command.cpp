@@ -235,6 +235,19 @@ bool Add_Load_Datasheet_Item(unsigned, TSuperGrid*)
     return playlist->Add_Item_To_List(Item_Load_Datasheet, "1 " + Read_Opt_String("GENERAL", "ATD_FILE_NAME", ""));
 }
 
+// Command 674: the users of an MS SQL Server project database.
+bool Report_Project_Users(unsigned, TSuperGrid*)
+{
+    if (!Require_Database()) return false;
+    if (dmf->dmConnection.RDBMSKind() != mkMSSQL) {
+        Message_Dlg("Project Users are only reported for MS SQL Server databases.", mtInformation, {mbOK});
+        return true;
+    }
+    const std::string name = Project ? Project->Name() : std::string();
+    Message_Dlg("Users of the \"" + name + "\" database:\n" + dmf->GetSQLUsers(), mtInformation, {mbOK});
+    return true;
+}
+
 bool Open_Existing_Datasheet(unsigned, TSuperGrid* SuperGrid)
 {
     TDialogQuestion q;
@@ -293,6 +306,7 @@ void Register_Launch_Actions()
     Register_Direct_Action(130, Calculate_All_XYZ);
     Register_Direct_Action(199, Add_Load_Datasheet_Item);
     Register_Direct_Action(493, Open_Existing_Datasheet);
+    Register_Direct_Action(674, Report_Project_Users);
 }
 
 bool Run_Command_Directly(unsigned Command, TSuperGrid* SuperGrid, const TMaster_Process_Proc& Process_Proc)

@@ -21,6 +21,13 @@
 
 namespace {
 
+bool Project_Open()
+{
+    if (Project) return true;
+    Current_Logger->Add("Error: No project is open.");
+    return false;
+}
+
 TProject_Dimensions_Refresh& Dimensions_Refresh()
 {
     static TProject_Dimensions_Refresh hook;
@@ -132,6 +139,25 @@ void Register_Commands(TCommand_Registry& Registry)
         return true;
     };
     Registry.Register(std::move(units));
+
+    // The open project's dimensions to and from a dimensions file.
+    TCommand_Row save_dimensions;
+    save_dimensions.Commands = {662};
+    save_dimensions.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        return Project_Open() &&
+               Run_Guarded_Step([] { Project->SaveDimToFile(Read_Opt_Filename("PROJECT", "DIM_FILE", "")); });
+    };
+    save_dimensions.Output_Files = [](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename("PROJECT", "DIM_FILE", "")};
+    };
+    Registry.Register(std::move(save_dimensions));
+
+    TCommand_Row load_dimensions;
+    load_dimensions.Commands = {932};
+    load_dimensions.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        return Project_Open() && Project->LoadDimFromFile(Read_Opt_Filename("Project", "DIM_FILE", ""));
+    };
+    Registry.Register(std::move(load_dimensions));
 
     TCommand_Row subsite;
     subsite.Commands = {933};

@@ -202,6 +202,10 @@ public:
     void Add_Row();
     void Increase_Rows();
     void Insert_Rows(int Row_Number, int Insertions);
+    // Every data row emptied; the rows stay.
+    void Empty_Data_Rows();
+    // A sheet with a units row loses it and keeps only its title row fixed.
+    void Drop_Units_Row();
     void DeleteARow(int ARow);
 
     // ---- rows on and off ----

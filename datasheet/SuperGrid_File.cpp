@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -592,6 +593,29 @@ bool TSuperGrid::File_New()
     return true;
 }
 
+void TSuperGrid::Empty_Data_Rows()
+{
+    TSuperGrid_Reset_Scope scope(*this, fResetDepth);
+    for (int r = fFixedRows; r < RowCount(); ++r) TRowCells().swap(Row_Storage(r));
+}
+
+void TSuperGrid::Drop_Units_Row()
+{
+    if (fFixedRows < 2) return;
+    TSuperGrid_Reset_Scope scope(*this, fResetDepth);
+    fRows.erase(fRows.begin() + 1);
+    if (fRows.size() < 2) fRows.resize(2);
+    // Heights of the rows below the units row move up with them.
+    std::map<int, int> heights;
+    for (const auto& [row, height] : fRowHeights)
+        if (row != 1) heights[row > 1 ? row - 1 : row] = height;
+    fRowHeights = std::move(heights);
+    fFixedRows = 1;
+    Units_Row = -1;
+    fRow = std::clamp(fRow, fFixedRows, RowCount() - 1);
+    fSelection = {fCol, fRow, fCol, fRow};
+}
+
 bool TSuperGrid::File_New_From_File()
 {
     if (!Can_Continue()) return false;
@@ -607,10 +631,7 @@ bool TSuperGrid::File_New_From_File()
     if (Host) Host->Set_Grid_Visible(true);
     if (!ok) return false;
     Reset_File_Name();
-    {
-        TSuperGrid_Reset_Scope scope(*this, fResetDepth);
-        for (int r = fFixedRows; r < RowCount(); ++r) TRowCells().swap(Row_Storage(r));
-    }
+    Empty_Data_Rows();
     Renew(true, true, FixedCols(), FixedRows(), false);
     Update_Status(true, true, true);
     return true;

@@ -1,5 +1,6 @@
 #include "shell/Project_Switching.h"
 
+#include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "coords/CoordSettingsKeys.h"
 #include "core/CoordServices.h"
@@ -107,6 +108,7 @@ bool Define_Project_Folder(bool Browse)
 void Install_Project_Switching()
 {
     Register_Start_Step(Start_Step::Define_Project_Folder, [] { return Define_Project_Folder(false); });
+    Register_Direct_Action(494, [](unsigned, TSuperGrid*) { return Define_Project_Folder(true); });
 }
 
 int Compare_Subsite_Names(const std::string& A, const std::string& B)

@@ -73,7 +73,7 @@ void EditSubsite();
 // window's own hook. Only while the dictionary's table list is open.
 void Project_Database_Notice(void* Subject, TConnectionOperation ConnectionOp);
 
-// Registers the start step "Define_Project_Folder".
+// Registers the start step "Define_Project_Folder" and the launcher's folder chooser (494).
 void Install_Project_Switching();
 
 // Names compared without regard to case with every "-" read as a blank; equal ones by their

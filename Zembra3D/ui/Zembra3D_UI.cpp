@@ -21,6 +21,7 @@
 #include "Zembra3D/Zb3D_Base_Grid.h"
 #include "Zembra3D/Zb3D_Fonts.h"
 #include "commands/Animation_Frames.h"
+#include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "platform/Dialogs.h"
 #include "modelling/ui/ReportFrm.h"
@@ -54,6 +55,7 @@ void Install_Zembra3D_UI()
         Pick_Color(static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16)));
     };
     Zb3D_Window_Services().Show_Dock_Form = Show_Dock_Form;
+    Register_Direct_Action(600, [](unsigned, TSuperGrid*) { return Show_3D_Viewer("", "", true) != nullptr; });
     Install_Animation_Axis_Preview();
     Zb3D_Window_Services().Dock_Dialog = Dock_View_Dialog;
     // The executor's 3D display step opens its scene in a viewer window.

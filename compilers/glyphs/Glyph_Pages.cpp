@@ -10,10 +10,6 @@ namespace Glyph_Commands {
 
 void Declare_Commands(TCommand_Registry& Registry)
 {
-    Registry.Declare_Pages({135}, {
-        {.Title = "Cage Options", .Frame = F_Cage},
-        Method_Entry(TPage_Method::Add_3D_Options),
-    });
     Registry.Declare_Pages({192}, {
         {.Title = "Data Source", .Frame = F_Universal_Input, .Parameter = "DISC_PLOT"},
         {.Title = "Directionality", .Frame = F_Directionality},
@@ -26,10 +22,6 @@ void Declare_Commands(TCommand_Registry& Registry)
     Registry.Declare_Pages({228}, {
         {.Title = "Data Source", .Frame = F_Universal_Input, .Parameter = "FLOWLINE"},
         {.Title = "Tube Radius", .Frame = F_Single_Real, .Parameter = "FLOWLINES"},
-        Method_Entry(TPage_Method::Add_3D_Options),
-    });
-    Registry.Declare_Pages({330}, {
-        {.Kind = TPage_Entry_Kind::Manifold_Page, .Title = "Float Image", .Frame = M_Float, .Parameter = "FLOAT"},
         Method_Entry(TPage_Method::Add_3D_Options),
     });
     Registry.Declare_Pages({331}, {

@@ -1,4 +1,5 @@
 #include "compilers/googleearth/Google_Earth_Commands.h"
+#include "compilers/googleearth/Adornment_Hosts.h"
 #include "compilers/googleearth/GE_BoreMap.h"
 #include "compilers/googleearth/GE_CellMap.h"
 #include "compilers/googleearth/GE_Circles.h"
@@ -503,6 +504,12 @@ void Register_Commands(TCommand_Registry& Registry)
         return Run_KML_Extract(Run.Command, *grid);
     };
     Registry.Register(std::move(extract));
+    Add_Adornment_Host_Rows(Registry);
+    TCommand_Row scene_2d;
+    scene_2d.Commands = {568};
+    scene_2d.Outputs = {2};
+    scene_2d.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Add_2D_To_3D(); };
+    Registry.Register(std::move(scene_2d));
     Declare_Commands(Registry);
 }
 

@@ -45,15 +45,6 @@ void Declare_Commands(TCommand_Registry& Registry)
          .Frame = F_Output_VnDat2},
     });
     Registry.Declare_Pages({180}, {});
-    Registry.Declare_Pages({196}, {
-        {.Kind = TPage_Entry_Kind::Manifold_Page, .Title = "Drape Options", .Frame = M_Drape, .Parameter = "DRAPE",
-         .Condition = TOmit_Condition::Omit_Off},
-        Method_Entry(TPage_Method::Add_3D_Options, TOmit_Condition::Omit_Off),
-        {.Title = "Grid and Display Options", .Frame = F_Drape_Options, .Parameter = "DRAPE",
-         .Condition = TOmit_Condition::Omit_On},
-        {.Title = "Image Source", .Frame = F_Image_Selector, .Parameter = "DRAPE",
-         .Condition = TOmit_Condition::Omit_On},
-    });
     Registry.Declare_Pages({201}, {
         {.Title = "DXF Input File", .Primary = "DXF2LINES", .Secondary = "DXF_FILE", .Frame = F_Input_File,
          .Parameter = "DXF:DXF (Data eXchange Format)"},
@@ -419,9 +410,6 @@ void Declare_Commands(TCommand_Registry& Registry)
         {.Title = "Save Datasheet file", .Tab_Type = 1, .Primary = "NEIC", .Secondary = "OUTPUT_VNDAT_SAVE",
          .Frame = F_Output_VnDat2, .Parameter = "NEIC"},
     });
-    Registry.Declare_Pages({489}, {
-        {.Title = "New Datasheet", .Frame = F_New_Datasheet},
-    });
     Registry.Declare_Pages({492}, {
         {.Title = "Data Source", .Frame = F_Universal_Input, .Parameter = "NUMBERS_TO_COLORS"},
     });
@@ -498,9 +486,6 @@ void Declare_Commands(TCommand_Registry& Registry)
         {.Title = "Location", .Frame = F_Lon_Lat_Midpoint},
         {.Title = "Raster Image Resolution", .Frame = F_Image_Resolution, .Parameter = "VNZ2GE"},
         Method_Entry(TPage_Method::Add_KMZ_Options),
-    });
-    Registry.Declare_Pages({588}, {
-        {.Title = "Load Recent Datasheet", .Frame = F_Recent_Datasheet},
     });
     Registry.Declare_Pages({594}, {
         {.Title = "Input File", .Primary = "RESCALE_2D", .Secondary = "INPUT_FILE", .Frame = F_Input_File,

@@ -35,7 +35,10 @@
 #include "settings/Logger.h"
 #include "modelling/Gradient_Maps.h"
 #include "modelling/Grid_Methods.h"
+#include "modelling/Slope_Grids.h"
 #include "modelling/Slope_Maps.h"
+#include "gridding/Grid_Ascii_Writers.h"
+#include "core/Zap_Types.h"
 #include "gridding/VN_Grid.h"
 #include "plot2d/Diagram.h"
 #include "settings/Settings.h"
@@ -170,6 +173,51 @@ bool Grid_Dips(TMaster_Compiler& Run, TCommand_Context& Context)
     return Finish_XYZ_Grid(Run, std::move(grid), "XYZ-dips grid", true);
 }
 
+
+// The slope, aspect and second-derivative grids of SLOPE_ASPECT INPUT_GRID, those asked for
+// saved to their files.
+bool Slope_Aspect_Files(bool Slope, const std::string& Slope_File, bool Aspect, const std::string& Aspect_File,
+                        bool Deriv, const std::string& Deriv_File)
+{
+    const std::string s = "SLOPE_ASPECT";
+    return Slope_Aspect_Grid_Files(File(s, "INPUT_GRID"), Flag(s, "NORMALIZE"), Flag(s, "AUTOMATIC_NORMALIZATION"),
+                                   Real(s, "NORMALIZE_Z_MIN"), Real(s, "NORMALIZE_Z_MAX"), Slope, Slope_File, Aspect,
+                                   Aspect_File, Deriv, Deriv_File, Int(s, "UNITS"));
+}
+
+// One of the three grids to the output grid of its own section, then shown.
+TCommand_Row Slope_Aspect_Row(int Command, std::string Section, int Which)
+{
+    return Grid_Tool_Row(
+        Command, std::move(Section),
+        [Which](const std::string& s) {
+            const std::string out = File(s, "OUTPUT_GRID");
+            return Slope_Aspect_Files(Which == 0, out, Which == 1, out, Which == 2, out);
+        },
+        false);
+}
+
+// The metadata report of a grid or solid file, opened when it was written.
+bool Open_Written_Report(bool Written, const std::string& File_Name)
+{
+    if (!Written) return false;
+    const TOutput_Services& s = Output_Services();
+    if (!Service_Ready(s.Open_Document, "Opening documents")) return false;
+    s.Open_Document(File_Name);
+    return true;
+}
+
+bool Grid_Metadata_Report(TMaster_Compiler& Run)
+{
+    const std::string s = "GRID_METADATA";
+    TVN_Grid grid;
+    if (!Load_Grid_Logged(&grid, File(s, "INPUT_FILE"), "grid metadata input grid", nullptr, true)) return false;
+    TZap_Conversion_Result result;
+    const std::string out = File(s, "OUTPUT_FILE");
+    const bool written = Save_Grid_Metadata(&grid.MetaData, out, &result);
+    Run.Show_Conversion_Messages(result);
+    return Open_Written_Report(written, out);
+}
 }  // namespace
 
 TGrid_Statistics_Report Set_Grid_Statistics_Report(TGrid_Statistics_Report Report)
@@ -319,6 +367,28 @@ void Register_Commands(TCommand_Registry& Registry)
                                          Flag(s, "BACKGROUND_TO_ZERO"), Real(s, "BACKGROUND_THRESHOLD"));
         },
         true));
+    Registry.Register(Grid_Tool_Row(
+        226, "FILL_SINKS",
+        [](const std::string& s) { return TSlopeMap::Remove_Sinks(File(s, "INPUT_GRID"), File(s, "OUTPUT_GRID")); },
+        true));
+    Registry.Register(Body_Row(286, [](TMaster_Compiler& Run, TCommand_Context&) {
+        return Run.Display_Output_Grid("GRIDMAP", "INPUT_GRID");
+    }));
+    Registry.Register(Grid_Tool_Row(
+        310, "GRID_ROUNDING",
+        [](const std::string& s) {
+            return Round_Grid_File(File(s, "INPUT_GRID"), File(s, "OUTPUT_GRID"), Real(s, "INTERVAL"));
+        },
+        true));
+    Registry.Register(Slope_Aspect_Row(255, "ASPECT_MAP", 1));
+    Registry.Register(Slope_Aspect_Row(257, "SECOND_DERIVATIVE_MAP", 2));
+    Registry.Register(Slope_Aspect_Row(270, "SLOPE_MAP", 0));
+    Registry.Register(Body_Row(679, [](TMaster_Compiler&, TCommand_Context&) {
+        const std::string s = "SLOPE_ASPECT";
+        return Slope_Aspect_Files(Flag(s, "CALC_SLOPE"), File(s, "OUTPUT_GRID_A"), Flag(s, "CALC_ASPECT"),
+                                  File(s, "OUTPUT_GRID_B"), Flag(s, "CALC_DERIV"), File(s, "OUTPUT_GRID_C"));
+    }));
+    Registry.Register(Body_Row(894, [](TMaster_Compiler& Run, TCommand_Context&) { return Grid_Metadata_Report(Run); }));
     Add_Grid_Math_Rows(Registry);
     Registry.Register(Grid_Tool_Row(
         308, "GRID_RESAMPLE", [](const std::string&) { return TGrid_Resample_Compiler().Process(); }, true));

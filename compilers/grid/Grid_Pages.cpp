@@ -340,6 +340,14 @@ void Declare_Commands(TCommand_Registry& Registry)
          .Parameter = "WMF:WMF (Windows MetaFile)"},
         {.Title = "Output Dimensions", .Frame = F_WMF},
     });
+    Registry.Declare_Pages({679}, {
+        {.Title = "Input Grid", .Primary = "SLOPE_ASPECT", .Secondary = "INPUT_GRID", .Frame = F_Input_File,
+         .Parameter = "GRID:Surface/Terrain Grid"},
+        {.Title = "Normalize Nodes", .Tab_Type = 1, .Primary = "SLOPE_ASPECT", .Secondary = "NORMALIZE",
+         .Frame = F_Normalize_Grid},
+        {.Title = "Slope Units", .Frame = F_Slope_Units},
+        {.Title = "Output Grids", .Frame = F_Slope_Aspect},
+    });
     Registry.Declare_Pages({763}, {
         {.Title = "Horizon", .Frame = F_Strat_Structure},
         {.Title = "Output Grid", .Primary = "STRAT_STRUCTURE", .Secondary = "OUTPUT_GRID", .Frame = F_Output_File,

@@ -1,6 +1,8 @@
 #include "compilers/manager/Borehole_Manager_Commands.h"
 
 #include "compilers/manager/BM_To_SuperGrid.h"
+#include "compilers/manager/Borehole_Database_Rows.h"
+#include "compilers/manager/Datasheet_File_Rows.h"
 
 #include "boreholes/DeDup_INI_Converter.h"
 #include "database/Integrity_Report.h"
@@ -197,6 +199,8 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Total_Depth_Row());
     Registry.Register(Datasheet_Row());
     Registry.Register(Save_Datasheet_Row());
+    Add_Datasheet_File_Rows(Registry);
+    Add_Borehole_Database_Rows(Registry);
     Declare_Commands(Registry);
 }
 

@@ -39,6 +39,10 @@ void Declare_Commands(TCommand_Registry& Registry)
         {.Title = "Boreholes", .Frame = F_Which_Boreholes},
         {.Title = "Fields", .Frame = F_BH_Loc_Transfer},
     });
+    Registry.Declare_Pages({166}, {
+        {.Title = "Conversion Options", .Frame = F_Convert_LocField},
+        {.Title = "Boreholes to Include", .Frame = F_Which_Boreholes},
+    });
     Registry.Declare_Pages({231}, {
         Method_Entry(TPage_Method::Add_Ledger_Options),
     });
@@ -78,6 +82,11 @@ void Declare_Commands(TCommand_Registry& Registry)
         {.Title = "Data Type", .Frame = F_Log_Data_Extract},
         Method_Entry(TPage_Method::Add_Ledger_Options),
     });
+    Registry.Declare_Pages({338}, {
+        {.Title = "Input/Output", .Frame = F_Input_Output_Track},
+        {.Title = "Compositing Method", .Frame = F_Idata_Composite},
+        {.Title = "Apply To ...", .Frame = F_Which_Boreholes},
+    });
     Registry.Declare_Pages({364}, {
         {.Title = "Boreholes", .Frame = F_Which_Boreholes},
         {.Title = "I-Text Tracks", .Frame = F_Track_Include, .Parameter = "ITEXT"},
@@ -92,8 +101,14 @@ void Declare_Commands(TCommand_Registry& Registry)
          .Frame = F_Create_Report},
         Method_Entry(TPage_Method::Add_Ledger_Options),
     });
+    Registry.Declare_Pages({439}, {
+        {.Title = "Boreholes", .Frame = F_Which_Boreholes},
+    });
     Registry.Declare_Pages({458}, {
         {.Title = "Point Coordinates", .Frame = F_XY, .Parameter = "LOCATE_BOREHOLE"},
+    });
+    Registry.Declare_Pages({489}, {
+        {.Title = "New Datasheet", .Frame = F_New_Datasheet},
     });
     Registry.Declare_Pages({503}, {
         {.Title = "Boreholes", .Frame = F_Which_Boreholes},
@@ -105,6 +120,15 @@ void Declare_Commands(TCommand_Registry& Registry)
         {.Title = "Boreholes", .Frame = F_Which_Boreholes},
         {.Title = "P-Text Tracks", .Frame = F_Track_Include, .Parameter = "PTEXT"},
         Method_Entry(TPage_Method::Add_Ledger_Options),
+    });
+    Registry.Declare_Pages({588}, {
+        {.Title = "Load Recent Datasheet", .Frame = F_Recent_Datasheet},
+    });
+    Registry.Declare_Pages({608}, {
+        Method_Entry(TPage_Method::Add_Ledger_Options),
+    });
+    Registry.Declare_Pages({752}, {
+        {.Title = "Boreholes", .Frame = F_Which_Boreholes},
     });
     Registry.Declare_Pages({822}, {
         Method_Entry(TPage_Method::Add_Ledger_Options),

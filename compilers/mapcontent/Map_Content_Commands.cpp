@@ -12,6 +12,7 @@
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "commands/Family_Registrar.h"
+#include "Zembra3D/Zb3D_Object.h"
 
 #include <utility>
 
@@ -53,6 +54,14 @@ void Register_Commands(TCommand_Registry& Registry)
     faults.Outputs = {5};
     faults.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Zb2D && Add_Fault_Map(*Run.Zb2D, Run.Command); };
     Registry.Register(std::move(faults));
+
+    TCommand_Row faults_3d;
+    faults_3d.Commands = {217};
+    faults_3d.Outputs = {2};
+    faults_3d.Body = [](TMaster_Compiler& Run, TCommand_Context&) {
+        return Run.Zb3D && Add_3D_Faults(*Run.Zb3D, 0, 2147483647);
+    };
+    Registry.Register(std::move(faults_3d));
 
     TCommand_Row test;
     test.Commands = {1044};

@@ -11,6 +11,7 @@
 #include "compilers/mapshapes/Lineation_Map.h"
 #include "compilers/mapshapes/Map_Images.h"
 #include "compilers/mapshapes/Table_Polygons.h"
+#include "Zembra3D/Zb3D_Object.h"
 #include "datasheet/Project_Frame.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
@@ -184,6 +185,13 @@ void Register_Commands(TCommand_Registry& Registry)
                Add_Lineation_Map(*Run.Zb2D, Run.Command, loaded.get(), columns);
     };
     Registry.Register(std::move(lineations));
+    for (const auto [command, add] : {std::pair{196, &Add_3D_Drape}, std::pair{330, &Add_3D_Float}}) {
+        TCommand_Row image;
+        image.Commands = {command};
+        image.Outputs = {2};
+        image.Body = [add](TMaster_Compiler& Run, TCommand_Context&) { return Run.Zb3D && add(*Run.Zb3D); };
+        Registry.Register(std::move(image));
+    }
     Register_Map_Row(Registry, 522, Add_Polygons);
     Register_Map_Row(Registry, 534, Add_Polylines);
     Register_Map_Row(Registry, 537, Add_Polygons);

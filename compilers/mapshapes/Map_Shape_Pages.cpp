@@ -10,6 +10,19 @@ namespace Map_Shape_Commands {
 
 void Declare_Commands(TCommand_Registry& Registry)
 {
+    Registry.Declare_Pages({196}, {
+        {.Kind = TPage_Entry_Kind::Manifold_Page, .Title = "Drape Options", .Frame = M_Drape, .Parameter = "DRAPE",
+         .Condition = TOmit_Condition::Omit_Off},
+        Method_Entry(TPage_Method::Add_3D_Options, TOmit_Condition::Omit_Off),
+        {.Title = "Grid and Display Options", .Frame = F_Drape_Options, .Parameter = "DRAPE",
+         .Condition = TOmit_Condition::Omit_On},
+        {.Title = "Image Source", .Frame = F_Image_Selector, .Parameter = "DRAPE",
+         .Condition = TOmit_Condition::Omit_On},
+    });
+    Registry.Declare_Pages({330}, {
+        {.Kind = TPage_Entry_Kind::Manifold_Page, .Title = "Float Image", .Frame = M_Float, .Parameter = "FLOAT"},
+        Method_Entry(TPage_Method::Add_3D_Options),
+    });
     Registry.Declare_Pages({355}, {
         {.Title = "Image Name && Location", .Frame = F_Image_Selector, .Parameter = "MAP_BACKGROUND"},
         Method_Entry(TPage_Method::Add_Map_Options),

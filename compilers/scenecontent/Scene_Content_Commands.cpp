@@ -150,6 +150,12 @@ void Register_Commands(TCommand_Registry& Registry)
     };
     Registry.Register(std::move(image));
 
+    TCommand_Row cage;
+    cage.Commands = {135};
+    cage.Outputs = {2};
+    cage.Body = [](TMaster_Compiler& Run, TCommand_Context&) { return Run.Zb3D && Add_3D_Cage(*Run.Zb3D); };
+    Registry.Register(std::move(cage));
+
     // The scene is prepared only with CREATE_DIAGRAM; a failed extraction finishes neither.
     TCommand_Row panel_points;
     panel_points.Commands = {826};

@@ -10,6 +10,10 @@ namespace Scene_Content_Commands {
 
 void Declare_Commands(TCommand_Registry& Registry)
 {
+    Registry.Declare_Pages({135}, {
+        {.Title = "Cage Options", .Frame = F_Cage},
+        Method_Entry(TPage_Method::Add_3D_Options),
+    });
     Registry.Declare_Pages({178}, {
         {.Title = "Options", .Frame = F_Image_2_Polyline},
         {.Title = "Set Transparent Color", .Tab_Type = 1, .Primary = "IMAGES_TO_POLYLINES",

@@ -154,9 +154,6 @@ void Declare_Commands(TCommand_Registry& Registry)
         {.Kind = TPage_Entry_Kind::Manifold_Page, .Title = "Contour Options", .Frame = M_Contour_Options},
         Method_Entry(TPage_Method::Add_Slice_Options),
     });
-    Registry.Declare_Pages({752}, {
-        {.Title = "Boreholes", .Frame = F_Which_Boreholes},
-    });
     Registry.Declare_Pages({759, 760}, {
         Method_Entry(TPage_Method::Add_Slice_Preamble),
         {.Title = "Stratigraphic Units", .Frame = F_Strat_Include},
@@ -181,18 +178,6 @@ void Declare_Commands(TCommand_Registry& Registry)
         {.Title = "Background Section", .Tab_Type = 1, .Primary = "PICK_CONTACTS", .Secondary = "BACKGROUND",
          .Frame = F_Picker_Background},
     });
-    Registry.Declare_Pages({785}, {
-        {.Title = "T-Data Track", .Frame = F_Tdata, .Parameter = "TDATA_0"},
-        {.Title = "Lith/Strat Filter", .Tab_Type = 1, .Primary = "LITH_STRAT_FILTER", .Secondary = "ACTIVE",
-         .Frame = F_Lith_Strat_Filter},
-        {.Title = "Annotation", .Frame = F_Histogram_Annotation},
-        {.Title = "Scaling && Bin Size", .Frame = F_Histo_Bin_Size},
-        {.Title = "Bin Colors", .Frame = F_Histo_Bin_Color},
-        {.Title = "Legend", .Tab_Type = 1, .Primary = "HISTOGRAM", .Secondary = "STATISTICAL_LEGEND",
-         .Frame = F_Histo_Legend},
-        {.Title = "Aspect Ratio", .Frame = F_Histo_Aspect},
-        Method_Entry(TPage_Method::Add_Chart_Options),
-    });
     Registry.Declare_Pages({787, 788}, {
         Method_Entry(TPage_Method::Add_Slice_Preamble),
         Model_Source_Entry(),
@@ -205,13 +190,6 @@ void Declare_Commands(TCommand_Registry& Registry)
         {.Title = "Traverse Defined By ...", .Frame = F_Traverse},
         {.Kind = TPage_Entry_Kind::Manifold_Page, .Title = "Contour Options", .Frame = M_Contour_Options},
         Method_Entry(TPage_Method::Add_Slice_Options),
-    });
-    Registry.Declare_Pages({792}, {
-        {.Title = "T-Data Track", .Frame = F_Tdata, .Parameter = "TDATA_0"},
-        {.Title = "Lith/Strat Filter", .Tab_Type = 1, .Primary = "LITH_STRAT_FILTER", .Secondary = "ACTIVE",
-         .Frame = F_Lith_Strat_Filter},
-        {.Title = "Report Titles", .Frame = F_Titles},
-        Method_Entry(TPage_Method::Add_Ledger_Options),
     });
     Registry.Declare_Pages({851}, {
         Method_Entry(TPage_Method::Add_Slice_Preamble),
@@ -351,11 +329,9 @@ void Declare_Commands(TCommand_Registry& Registry)
         Color_Key | Vertical_Exaggeration | No_Grid_Cells);
     Registry.Declare_Features({760},
         Faulted_Grids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow | No_Scale_Bar);
-    Registry.Declare_Features({785}, No_Keys | No_North_Arrow | No_Scale_Bar);
     Registry.Declare_Features({788},
         Faulted_Solids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow | No_Scale_Bar |
         Color_Key | Vertical_Exaggeration | No_Grid_Cells);
-    Registry.Declare_Features({792}, Color_Key);
     Registry.Declare_Features({851},
         Profile_Options | Slice_Index_Map | Vertical_Logs | No_Collar_Distances | No_North_Arrow | No_Scale_Bar);
     Registry.Declare_Features({853, 855},

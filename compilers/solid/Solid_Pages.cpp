@@ -129,9 +129,6 @@ void Declare_Commands(TCommand_Registry& Registry)
          .Parameter = "GRID:Lithology Grid"},
         Method_Entry(TPage_Method::Add_Grid_Display_Options),
     });
-    Registry.Declare_Pages({439}, {
-        {.Title = "Boreholes", .Frame = F_Which_Boreholes},
-    });
     Registry.Declare_Pages({441}, {
         {.Title = "Input/Output", .Frame = F_Input_Output_File},
         {.Title = "Lithologic Unit", .Frame = F_Lith_Track, .Parameter = "LITH_ISOPACH_2D"},

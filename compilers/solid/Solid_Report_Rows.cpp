@@ -2,9 +2,13 @@
 
 #include "commands/Command_Registry.h"
 #include "commands/Master_Compiler.h"
+#include "commands/Output_Services.h"
+#include "modelling/Model_Checks.h"
+#include "modelling/Solid_Core.h"
 #include "compilers/solid/Lith_To_K.h"
 #include "compilers/solid/Lithy_Vol.h"
 #include "compilers/solid/Solid_Stats.h"
+#include "settings/Logger.h"
 #include "settings/Settings.h"
 
 #include <string>
@@ -114,6 +118,33 @@ TCommand_Row Lithy_Vol_Row()
     return row;
 }
 
+// Row 895: the metadata report of a solid file, opened once written.
+TCommand_Row Solid_Metadata_Row()
+{
+    TCommand_Row row;
+    row.Commands = {895};
+    row.Body = [](TMaster_Compiler&, TCommand_Context&) {
+        const std::string section = "SOLID_METADATA";
+        TSolid solid;
+        if (!Load_Solid_Logged(&solid, Read_Opt_Filename(section, "INPUT_FILE", ""), "solid metadata input solid",
+                               nullptr, false))
+            return false;
+        const std::string out = Read_Opt_Filename(section, "OUTPUT_FILE", "");
+        if (!solid.Report_Metadata(out)) {
+            Current_Logger->Add("Warning: No metadata was found in " + Read_Opt_Filename(section, "INPUT_FILE", "") + ".");
+            return false;
+        }
+        const TOutput_Services& s = Output_Services();
+        if (!Service_Ready(s.Open_Document, "Opening documents")) return false;
+        s.Open_Document(out);
+        return true;
+    };
+    row.Output_Files = [](const TMaster_Compiler&) {
+        return std::vector<std::string>{Read_Opt_Filename("SOLID_METADATA", "OUTPUT_FILE", "")};
+    };
+    return row;
+}
+
 }  // namespace
 
 void Add_Solid_Report_Rows(TCommand_Registry& Registry)
@@ -124,4 +155,5 @@ void Add_Solid_Report_Rows(TCommand_Registry& Registry)
     Registry.Register(Lith_To_K_Row<TLith2AniK>(1006));
     Registry.Register(Lith_To_K_Row<TLith2IsoK>(1032));
     Registry.Register(Lithy_Vol_Row());
+    Registry.Register(Solid_Metadata_Row());
 }

@@ -256,7 +256,7 @@ void Register_Commands(TCommand_Registry& Registry)
     };
     Registry.Register(std::move(vario));
 
-    for (const auto [command, type] : {std::pair{341, 1}, std::pair{506, 3}}) {
+    for (const auto [command, type] : {std::pair{341, 1}, std::pair{506, 3}, std::pair{785, 5}}) {
         TCommand_Row histogram;
         histogram.Commands = {command};
         histogram.Outputs = {0};
@@ -267,7 +267,7 @@ void Register_Commands(TCommand_Registry& Registry)
         };
         Registry.Register(std::move(histogram));
     }
-    for (const auto [command, type] : {std::pair{349, 1}, std::pair{517, 3}}) {
+    for (const auto [command, type] : {std::pair{349, 1}, std::pair{517, 3}, std::pair{792, 5}}) {
         TCommand_Row report;
         report.Commands = {command};
         report.Outputs = {4};

@@ -55,7 +55,7 @@ bool TLogDataStats::Extract(int TrackType, bool Report, std::vector<double>& Val
     const int ls_type = Read_Opt_Int(ls, "FILTER_TYPE", 0);
     const double g_min = Read_Opt_Float(ls, "G_MIN", 0), g_max = Read_Opt_Float(ls, "G_MAX", 0);
     Say("Extracting " + std::string(Long_Names[k]) + " ...");
-    if (!dmf || (kind != dttIData && kind != dttPData)) return false;
+    if (!dmf || (kind != dttIData && kind != dttPData && kind != dttTData)) return false;
     const int track = track_name.empty() ? -1 : dmf->GetTrackId(track_name, kind);
     if (track < 0) {
         Say("Error: Unknown " + std::string(Display_Names[k]) + " track \"" + track_name + "\".");

@@ -1,7 +1,8 @@
 #pragma once
-// Histograms (341 interval data, 506 point data) and univariate reports (349, 517) of one
-// downhole data track over the selected boreholes, with the track's value filter (section
-// "<stem>_0", stem "IData" or "PData") and the lithology / stratigraphy filter.
+// Histograms (341 interval data, 506 point data, 785 time interval data) and univariate reports
+// (349, 517, 792) of one downhole data track over the selected boreholes, with the track's value
+// filter (section "<stem>_0", stem "IData", "PData" or "TData") and the lithology /
+// stratigraphy filter.
 // A histogram runs with the "UNIVARIATE" range filters off; they are put back afterwards, also
 // when the histogram fails, and both writes are kept in Script.
 
@@ -14,7 +15,7 @@ class Zb2D_Object;
 
 class TLogDataStats {
 public:
-    // Track type 1 (interval data) or 3 (point data).
+    // Track type 1 (interval data), 3 (point data) or 5 (time interval data).
     bool MakeHistogram(int TrackType);
     bool MakeReport(int TrackType);
 

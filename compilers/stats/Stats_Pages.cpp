@@ -53,11 +53,6 @@ void Declare_Commands(TCommand_Registry& Registry)
         {.Title = "Aspect Ratio", .Frame = F_Histo_Aspect},
         Method_Entry(TPage_Method::Add_Chart_Options),
     });
-    Registry.Declare_Pages({338}, {
-        {.Title = "Input/Output", .Frame = F_Input_Output_Track},
-        {.Title = "Compositing Method", .Frame = F_Idata_Composite},
-        {.Title = "Apply To ...", .Frame = F_Which_Boreholes},
-    });
     Registry.Declare_Pages({341}, {
         {.Title = "I-Data Track", .Frame = F_Idata, .Parameter = "IDATA_0"},
         {.Title = "Lith/Strat Filter", .Tab_Type = 1, .Primary = "LITH_STRAT_FILTER", .Secondary = "ACTIVE",
@@ -138,9 +133,6 @@ void Declare_Commands(TCommand_Registry& Registry)
          .Secondary = "CREATE_REPORT", .Frame = M_Volumetrics_Report, .Parameter = "RES2D"},
         Method_Entry(TPage_Method::Add_Grid_Display_Options),
     });
-    Registry.Declare_Pages({608}, {
-        Method_Entry(TPage_Method::Add_Ledger_Options),
-    });
     Registry.Declare_Pages({609}, {
         {.Title = "Options", .Frame = F_TY_2_XLS},
     });
@@ -169,6 +161,25 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
     Registry.Declare_Pages({766}, {
         {.Title = "Stratigraphy Volumetrics", .Frame = F_Strata_Volume},
+        Method_Entry(TPage_Method::Add_Ledger_Options),
+    });
+    Registry.Declare_Pages({785}, {
+        {.Title = "T-Data Track", .Frame = F_Tdata, .Parameter = "TDATA_0"},
+        {.Title = "Lith/Strat Filter", .Tab_Type = 1, .Primary = "LITH_STRAT_FILTER", .Secondary = "ACTIVE",
+         .Frame = F_Lith_Strat_Filter},
+        {.Title = "Annotation", .Frame = F_Histogram_Annotation},
+        {.Title = "Scaling && Bin Size", .Frame = F_Histo_Bin_Size},
+        {.Title = "Bin Colors", .Frame = F_Histo_Bin_Color},
+        {.Title = "Legend", .Tab_Type = 1, .Primary = "HISTOGRAM", .Secondary = "STATISTICAL_LEGEND",
+         .Frame = F_Histo_Legend},
+        {.Title = "Aspect Ratio", .Frame = F_Histo_Aspect},
+        Method_Entry(TPage_Method::Add_Chart_Options),
+    });
+    Registry.Declare_Pages({792}, {
+        {.Title = "T-Data Track", .Frame = F_Tdata, .Parameter = "TDATA_0"},
+        {.Title = "Lith/Strat Filter", .Tab_Type = 1, .Primary = "LITH_STRAT_FILTER", .Secondary = "ACTIVE",
+         .Frame = F_Lith_Strat_Filter},
+        {.Title = "Report Titles", .Frame = F_Titles},
         Method_Entry(TPage_Method::Add_Ledger_Options),
     });
     Registry.Declare_Pages({804}, {
@@ -296,6 +307,8 @@ void Declare_Commands(TCommand_Registry& Registry)
             "Inclination"},
         .XY_Count = 2, .Z_Count = 1, .Required_Count = 8,
     }});
+    Registry.Declare_Features({785}, No_Keys | No_North_Arrow | No_Scale_Bar);
+    Registry.Declare_Features({792}, Color_Key);
     Registry.Declare_Columns({1097}, {.Columns = {
         .Section = "TRENCH_REPORT",
         .Keys = {"X1_COLUMN", "Y1_COLUMN", "X2_COLUMN", "Y2_COLUMN"},

@@ -388,6 +388,7 @@ void Register_BM_Commands()
         {108, BM_Operation::Delete_Borehole},  {110, BM_Operation::Duplicate_Borehole},
         {111, BM_Operation::Edit_As_Datasheet}, {113, BM_Operation::Delete_Boreholes},
         {115, BM_Operation::Find_Borehole},    {121, BM_Operation::Create_New_Log},
-        {131, BM_Operation::Calculate_Current_XYZ}, {490, BM_Operation::Create_Empty_DB}};
+        {131, BM_Operation::Calculate_Current_XYZ}, {132, BM_Operation::Show_XYZ},
+        {490, BM_Operation::Create_Empty_DB}};
     for (const auto& [command, operation] : launched) Register_Launcher_Operation(command, operation);
 }

@@ -1,5 +1,6 @@
 #include "plot2d/ui/Plot2d_UI.h"
 
+#include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/Item_Options.h"
@@ -32,6 +33,7 @@ void Install_2D_Viewer()
     Set_Show_2D_Viewer([](const std::string& FileName, double VertExag) {
         return Show_2D_Viewer(FileName, 0.9, 0.9, VertExag, "", true, true) != nullptr;
     });
+    Register_Direct_Action(599, [](unsigned, TSuperGrid*) { return Show_Empty_2D_Viewer() != nullptr; });
     TOutput_Services& s = Output_Services();
     s.Show_2D_Viewer = Show_2D_Output;
     s.Last_2D_Viewer_Failure = Last_Viewer_Error;

@@ -5,6 +5,7 @@
 
 void Install_Plot2d_UI();
 // The 2D viewer behind the diagrams' Close (Set_Show_2D_Viewer), the executor's 2D display
-// (Output_Services) and the stop of drawing before an output page closes (Set_2D_Viewer_Lock). The executor's services are replaced as a whole by Install_Program_Services,
+// (Output_Services), the stop of drawing before an output page closes (Set_2D_Viewer_Lock) and the
+// launcher's new empty viewer (599). The executor's services are replaced as a whole by Install_Program_Services,
 // so this runs after it.
 void Install_2D_Viewer();

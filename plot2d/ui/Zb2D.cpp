@@ -282,6 +282,11 @@ bool Show_2D_Output(T2D_View_Request& q)
 
 std::string Last_Viewer_Error() { return Viewer_Error; }
 
+TZb2DFrm* Show_Empty_2D_Viewer()
+{
+    return Open_Viewer(0.9, 0.9, true, true, [](TZb2DFrame&) {});
+}
+
 bool Open_2D_File(const std::string& FileName, std::string& Report)
 {
     // The program started on this file is in batch mode; showing the file is what was asked.

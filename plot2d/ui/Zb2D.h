@@ -63,6 +63,10 @@ bool Show_2D_Output(T2D_View_Request& Request);
 // "" after a call that opened a window, else the reason ("<class name>: <message>" for a failure).
 std::string Last_Viewer_Error();
 
+// A new viewer window without a document, at 0.9 of the work area (command 599); null as
+// Show_2D_Viewer.
+TZb2DFrm* Show_Empty_2D_Viewer();
+
 // The program's road for a ".Vn2D" file named on the command line or opened from the desktop:
 // a viewer window at 0.9 of the work area, also in the batch mode that a file on the command line
 // starts. False with the reason in Report.

@@ -200,7 +200,7 @@ TEST(Program_Command_Declarations, EveryNumberMatchesTheSnapshot)
 TEST(Program_Command_Declarations, EveryRegisteredCommandDeclaresItsPages)
 {
     const TProgram_Registry program;
-    const std::vector<int> without_window = {125, 138, 457, 502, 660, 891, 899, 901, 903, 908, 989};
+    const std::vector<int> without_window = {125, 138, 163, 457, 502, 590, 658, 660, 661, 756, 891, 899, 901, 903, 908, 989};
     for (int n : Command_Registry().Commands()) {
         const bool listed = std::find(without_window.begin(), without_window.end(), n) != without_window.end();
         EXPECT_EQ(Command_Registry().Pages_Of(n) != nullptr, !listed) << n;

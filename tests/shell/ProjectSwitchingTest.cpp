@@ -236,10 +236,10 @@ TEST_F(Project_Switching_Run, TheProjectFolderMenuShowsTheProjectUsersItemOnlyFo
         for (QAction* a : menu->findChildren<QAction*>())
             if (a != users && a->data().toInt() > 0) EXPECT_TRUE(a->isVisible()) << a->data().toInt();
     }
-    // Its report is not built: choosing it says so.
+    // Choosing it runs the report, which for this SQLite project says whom it serves.
     Show_Project_Users_Item(*menu, "MSSQL");
     dna->Set_Batch_Mode(false);
-    dialogs.Expect(TDialogKind::dkMessage, "The project users report is not built yet.", mrOk);
+    dialogs.Expect(TDialogKind::dkMessage, "Project Users are only reported for MS SQL Server databases.", mrOk);
     users->trigger();
     dialogs.Verify();
 }
