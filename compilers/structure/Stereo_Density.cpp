@@ -16,8 +16,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
+
+#include <nanoflann.hpp>
 
 namespace {
 constexpr double Pi = std::numbers::pi;
@@ -47,6 +52,55 @@ TDirection Orientation_Direction(double phi, double theta)
 {
     return {std::sin(theta) * std::sin(phi), std::sin(theta) * std::cos(phi), std::cos(theta)};
 }
+
+double Dot(const TDirection& a, const TDirection& b) { return a.East * b.East + a.North * b.North + a.Down * b.Down; }
+
+// The node directions as the k-d tree reads them.
+struct TNode_Cloud {
+    const std::vector<TDirection>& nodes;
+    std::size_t kdtree_get_point_count() const { return nodes.size(); }
+    double kdtree_get_pt(std::uint32_t i, std::size_t dim) const
+    {
+        return dim == 0 ? nodes[i].East : dim == 1 ? nodes[i].North : nodes[i].Down;
+    }
+    template <class TBox>
+    bool kdtree_get_bbox(TBox&) const
+    {
+        return false;
+    }
+};
+using TNode_Tree =
+    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, TNode_Cloud>, TNode_Cloud, 3, std::uint32_t>;
+
+// The nodes within the counting cone of one direction: the tree only proposes nodes (its bound
+// a hair above the cone's chord), each is judged by its cosine. Side +1 takes the nodes on the
+// direction's own side (cosine 0 included), side -1 those on the opposite side of its
+// opposite, so that an orientation counts at most once at a node even when the cone is wide.
+class TCone_Visit {
+public:
+    TCone_Visit(const std::vector<TDirection>& Nodes, const TDirection& Axis, int Side, double Cone_Cos,
+                const std::function<void(std::uint32_t, double)>& Take)
+        : nodes(Nodes), axis(Axis), side(Side), cone_cos(Cone_Cos), take(Take),
+          bound((2 - 2 * std::max(Cone_Cos, 0.0)) * (1 + 1e-9) + 1e-12)
+    {
+    }
+    bool full() const { return true; }
+    double worstDist() const { return bound; }
+    bool addPoint(double, std::uint32_t i)
+    {
+        const double c = Dot(axis, nodes[i]);
+        if (side > 0 ? c >= 0 && c >= cone_cos : c > 0 && c >= cone_cos) take(i, c);
+        return true;
+    }
+
+private:
+    const std::vector<TDirection>& nodes;
+    TDirection axis;
+    int side;
+    double cone_cos;
+    const std::function<void(std::uint32_t, double)>& take;
+    double bound;
+};
 } // namespace
 
 bool stereo_object::Density_Options_Valid() const
@@ -79,19 +133,24 @@ void stereo_object::Grid_Orientation_Density()
         if (cone_cos <= 0) cone_cos = 0.001;
     }
     Devavu_Say("Gridding ...");
+    // Node at = (i - 1) * 67 + (j - 1).
     std::vector<TDirection> nodes;
     nodes.reserve(67 * 67);
     for (int i = 1; i <= 67; ++i)
         for (int j = 1; j <= 67; ++j) nodes.push_back(Net_Direction(Node(i), Node(j), equal_area_projection));
+    const TNode_Cloud cloud{nodes};
+    const TNode_Tree tree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+    const std::function<void(std::uint32_t, double)> take = [&](std::uint32_t at, double c) {
+        Density[at / 67 + 1][at % 67 + 1] += step_function ? 1.0 : std::exp(k * (c - 1));
+    };
     for (int p = 0; p < n; ++p) {
         const TDirection o = Orientation_Direction(Particles.Azi1.Dat[p], Particles.Dip1.Dat[p]);
-        for (int i = 1, at = 0; i <= 67; ++i)
-            for (int j = 1; j <= 67; ++j, ++at) {
-                const TDirection& d = nodes[at];
-                const double c = std::fabs(o.East * d.East + o.North * d.North + o.Down * d.Down);
-                if (c < cone_cos) continue;
-                Density[i][j] += step_function ? 1.0 : std::exp(k * (c - 1));
-            }
+        const TDirection opposite{-o.East, -o.North, -o.Down};
+        for (const auto& [axis, side] : {std::pair{o, 1}, std::pair{opposite, -1}}) {
+            TCone_Visit visit(nodes, axis, side, cone_cos, take);
+            const double q[3] = {axis.East, axis.North, axis.Down};
+            tree.findNeighbors(visit, q, nanoflann::SearchParams(32, 0, false));
+        }
         Devavu_Percent(p + 1, n);
     }
     if (!standard_deviation_units) {
