@@ -120,7 +120,9 @@ std::unique_ptr<TTransform> TProj4CoordinateConverter::SetUnitz(const TUnitz& Un
                          std::to_string(static_cast<int>(Unitz.XY_Units)) + ")");
     }
     }
-    if (Unitz.XY_Units == XY_LCS_Feet || Unitz.XY_Units == XY_SPC_Feet || Unitz.XY_Units == XY_UTM_Feet)
+    if (Unitz.XY_Units == XY_SPC_Feet)
+        t->SetUnits(0);
+    if (Unitz.XY_Units == XY_LCS_Feet || Unitz.XY_Units == XY_UTM_Feet)
         t->fParamStr = [&] {
             std::string def = t->fParamStr;
             Set_Proj_Param(def, "units", "ft");
@@ -134,7 +136,7 @@ void TProj4CoordinateConverter::GetUnitz(const TTransform& Transform, TUnitz& Un
     const std::string& def = Transform.fParamStr;
     std::string units;
     const bool has_units = Get_Proj_Param(def, "units", units);
-    const bool feet = has_units && units == "ft";
+    const bool feet = has_units && (units == "ft" || units == "us-ft");
     if (auto* lcs = dynamic_cast<const TLCSTransform*>(&Transform)) {
         Unitz.XY_Units = feet ? XY_LCS_Feet : XY_LCS_Meters;
         Unitz.SetLCSOrigin(lcs->Origin());

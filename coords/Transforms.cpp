@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,38 @@ struct Pj_Deleter {
     void operator()(PJ* p) const { proj_destroy(p); }
 };
 using Pj_Ptr = std::unique_ptr<PJ, Pj_Deleter>;
+
+// Whether PROJ's EPSG catalogue holds a projected system equivalent to the definition.
+bool Epsg_Knows(const std::string& def)
+{
+    PJ_CONTEXT* ctx = nullptr;
+    Pj_Ptr crs(proj_create(ctx, (def + " type=crs").c_str()));
+    if (!crs)
+        return false;
+    int* confidence = nullptr;
+    PJ_OBJ_LIST* found = proj_identify(ctx, crs.get(), "EPSG", nullptr, &confidence);
+    bool known = false;
+    // 70 and above: equivalent, whatever the names.
+    for (int i = 0; found && i < proj_list_get_count(found); ++i)
+        known = known || confidence[i] >= 70;
+    proj_int_list_destroy(confidence);
+    proj_list_destroy(found);
+    return known;
+}
+
+// The foot a State Plane zone is defined in: the US survey foot where EPSG defines the zone in
+// it and not in the international foot, else the international foot. Asked once per zone.
+std::string SPC_Zone_Foot(int zone)
+{
+    static std::map<int, std::string> feet;
+    if (const auto it = feet.find(zone); it != feet.end())
+        return it->second;
+    const std::string def = Resolve_Proj_Init("+init=NAD83:" + std::to_string(zone));
+    const bool us = Epsg_Knows(def + " units=us-ft") && !Epsg_Knows(def + " units=ft");
+    return feet[zone] = us ? "us-ft" : "ft";
+}
+
+bool Is_Foot(const std::string& units) { return units == "ft" || units == "us-ft"; }
 
 } // namespace
 
@@ -291,7 +324,15 @@ std::string TSPCTransform::GetDescription() const
 void TSPCTransform::Update(const TUnitz& Unitz)
 {
     SetZone(Unitz.SPC_Zone);
-    SetUnits(std::string(Unitz.XY_Units == XY_SPC_Feet ? "ft" : "meters"));
+    SetUnits(Unitz.XY_Units == XY_SPC_Feet ? 0 : 1);
+}
+
+void TSPCTransform::SetUnits(int Value)
+{
+    if (Value == 0)
+        TTransform::SetUnits(SPC_Zone_Foot(Zone()));
+    else
+        TTransform::SetUnits(Value);
 }
 
 int TSPCTransform::Zone()
@@ -313,6 +354,8 @@ void TSPCTransform::SetZone(int Value)
     }
     fZone = Value;
     Set_Proj_Param(fParamStr, "init", "NAD83:" + std::to_string(Value));
+    if (std::string units; Get_Proj_Param(fParamStr, "units", units) && Is_Foot(units))
+        TTransform::SetUnits(SPC_Zone_Foot(Value));
 }
 
 // ------------------------------------------------------------ TUTMTransform

@@ -98,16 +98,22 @@ public:
     xy_type SetXYValue(const xy_type& Point) override;
 };
 
-// NAD83 State Plane through the "nad83" init file ("+init=NAD83:<zone>").
+// NAD83 State Plane through the "nad83" init file ("+init=NAD83:<zone>"). Feet are the foot
+// the zone is defined in: US survey feet where PROJ's EPSG catalogue has the zone in US survey
+// feet only (Colorado, Texas ...), international feet elsewhere (Arizona, Michigan ...).
 class TSPCTransform : public TTransform {
 public:
     TSPCTransform();
     std::string GetDescription() const override;
     void Update(const TUnitz& Unitz) override;
+    using TTransform::SetUnits;
+    // 0: the zone's foot; 1: metres; other values raise as in TTransform.
+    void SetUnits(int Value) override;
     // The zone of the init reference (the default zone without one).
     int Zone();
     // A zone of the State Plane table, else EProjError "Invalid SPC Zone (<n>)" (the
-    // definition stays; the zone field falls back to the default).
+    // definition stays; the zone field falls back to the default). A definition in feet takes
+    // the foot of the new zone.
     void SetZone(int Value);
 
     int fZone = 0;

@@ -87,17 +87,33 @@ std::string Escape_Code(char32_t c)
     return buf;
 }
 
-// Character data or attribute text; Attribute also escapes the quote, tab and line feed.
-std::string Xml_Text(std::string_view text, bool Attribute, std::size_t* Replaced)
+enum class TXml_Context { Char_Data, Attribute, Typed, CData };
+
+// Character data, attribute text, typed text or the inside of a CDATA section. Attribute also
+// escapes the quote, tab and line feed; typed text escapes the quote and leaves out the
+// control characters XML forbids; a CDATA section keeps markup and splits at "]]>".
+std::string Xml_Text(std::string_view text, TXml_Context Context, std::size_t* Replaced)
 {
+    const bool attribute = Context == TXml_Context::Attribute;
+    const bool cdata = Context == TXml_Context::CData;
+    const bool drop_controls = Context == TXml_Context::Typed || cdata;
     std::string out;
     out.reserve(text.size() + 8);
     for (std::size_t i = 0; i < text.size();) {
         std::size_t n = 1;
         const char32_t c = Next_Code_Point(text, i, n);
-        if (c == kInvalid || !Xml_Char(c)) {
+        if (drop_controls && c < 0x20 && !Xml_Char(c)) {
+            // a stray key press or a pasted control code, nothing anyone meant to show
+        } else if (c == kInvalid || !Xml_Char(c)) {
             out += kReplacement;
             if (Replaced) ++*Replaced;
+        } else if (cdata) {
+            if (text.substr(i, 3) == "]]>") {
+                out += "]]]]><![CDATA[>";
+                n = 3;
+            } else {
+                out.append(text.substr(i, n));
+            }
         } else if (c == '&') {
             out += "&amp;";
         } else if (c == '<') {
@@ -106,11 +122,11 @@ std::string Xml_Text(std::string_view text, bool Attribute, std::size_t* Replace
             out += "&gt;";
         } else if (c == '\r') {
             out += "&#13;";
-        } else if (Attribute && c == '"') {
+        } else if ((attribute || Context == TXml_Context::Typed) && c == '"') {
             out += "&quot;";
-        } else if (Attribute && c == '\n') {
+        } else if (attribute && c == '\n') {
             out += "&#10;";
-        } else if (Attribute && c == '\t') {
+        } else if (attribute && c == '\t') {
             out += "&#9;";
         } else {
             out.append(text.substr(i, n));
@@ -145,6 +161,13 @@ std::string Xml_Name_Of(std::string_view name)
     return out;
 }
 
-std::string Xml_Char_Data(std::string_view text, std::size_t* Replaced) { return Xml_Text(text, false, Replaced); }
+std::string Xml_Char_Data(std::string_view text, std::size_t* Replaced)
+{
+    return Xml_Text(text, TXml_Context::Char_Data, Replaced);
+}
 
-std::string Xml_Attribute_Text(std::string_view text) { return Xml_Text(text, true, nullptr); }
+std::string Xml_Attribute_Text(std::string_view text) { return Xml_Text(text, TXml_Context::Attribute, nullptr); }
+
+std::string Xml_Typed_Text(std::string_view text) { return Xml_Text(text, TXml_Context::Typed, nullptr); }
+
+std::string Xml_CData_Text(std::string_view text) { return Xml_Text(text, TXml_Context::CData, nullptr); }

@@ -21,3 +21,12 @@ std::string Xml_Char_Data(std::string_view text, std::size_t* Replaced = nullptr
 // The text inside a double-quoted attribute value (the quote and the markup characters as
 // entities, line breaks and tabs as character references, forbidden characters as U+FFFD).
 std::string Xml_Attribute_Text(std::string_view text);
+
+// Element content of a text people typed (names, labels, links): as Xml_Char_Data, and the
+// double quote as an entity, but the control characters XML forbids are left out instead of
+// marked; broken UTF-8 still becomes U+FFFD.
+std::string Xml_Typed_Text(std::string_view text);
+
+// The inside of a CDATA section (HTML of a description): markup stays as it is, characters are
+// cleaned as in Xml_Typed_Text, and a "]]>" is split across two sections.
+std::string Xml_CData_Text(std::string_view text);

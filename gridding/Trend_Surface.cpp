@@ -191,7 +191,10 @@ int Trend_Object::Best_Order()
 {
     int best = 0;
     double previous_gain = 0;
-    for (int i = 2; i <= Max_Order; ++i) {
+    // An order with as many terms as points passes through every point: its perfect
+    // correlation says nothing about the surface.
+    const int points = XYZ_Point_Count(Particles);
+    for (int i = 2; i <= Max_Order && Terms_Of(i) < points; ++i) {
         const double gain = Stats[i].Correlation - Stats[i - 1].Correlation;
         if (gain > previous_gain) best = i;
         previous_gain = gain;

@@ -41,7 +41,8 @@ public:
     double Z_Denormalized(double Z_Normmlized) const;
 
     bool Generate_Polynomials();
-    // The automatic order, or -99 after reporting "Best Order = 0".
+    // The automatic order among those with fewer terms than Particles has points, or -99 after
+    // reporting "Best Order = 0".
     int Best_Order();
     // Points in data units and a prior Generate_Polynomials.
     bool Change_Z_Values_To_Residuals(int Order);

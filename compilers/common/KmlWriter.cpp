@@ -13,6 +13,7 @@
 #include "core/Private_Temp_Folder.h"
 #include "core/TextHelpers.h"
 #include "core/VNFiles_OS_Shell.h"
+#include "core/Xml_Text.h"
 #include "datasheet/Particle_Core.h"
 #include "platform/Exceptions.h"
 #include "plot2d/VNSurface.h"
@@ -47,22 +48,9 @@ std::string Section_Of(std::uint32_t command) { return Command_Name_Of(static_ca
 
 bool Custom_View() { return Read_Opt_Bool("KMZ_VIEW", "CUSTOM_VIEW", false); }
 
-// Only &, <, > and the double quote; every other character stays.
-std::string Escape(const std::string& text)
-{
-    std::string r;
-    r.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        default: r += c;
-        }
-    }
-    return r;
-}
+// Names and texts come from data cells: a control code or a broken byte in one of them must
+// not make the whole document unreadable.
+std::string Escape(const std::string& text) { return Xml_Typed_Text(text); }
 
 bool Stored_Kind(const std::string& file)
 {
@@ -166,7 +154,7 @@ void TKML_Writer::set_description(const std::string& description)
 {
     if (description.empty()) return;
     Say("<description>");
-    Say("<![CDATA[<table width=\"300\"><tr><td>" + description + "</td></tr></table>]]>");
+    Say("<![CDATA[<table width=\"300\"><tr><td>" + Xml_CData_Text(description) + "</td></tr></table>]]>");
     Say("</description>");
 }
 

@@ -1,6 +1,7 @@
 // The density of a stereonet's orientations on a 69 x 69 grid over the unit net, by counting
 // circle or spherical Gaussian, in percent or standard deviations, triangulated, clipped to
-// the net and drawn as colour bands and contour lines.
+// the net and drawn as colour bands and contour lines. Counting happens on the sphere: each
+// node stands for the direction it projects from, so both nets and the rim count alike.
 
 #include "compilers/common/Contour_Intervals.h"
 #include "compilers/structure/Stereo_Object.h"
@@ -15,13 +16,91 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
+
+#include <nanoflann.hpp>
 
 namespace {
 constexpr double Pi = std::numbers::pi;
 double Node(int n) { return (n - 1) * 0.02985075 - 0.98507463; }
-int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+struct TDirection {
+    double East, North, Down;
+};
+
+// The direction on the sphere that a point of the unit net stands for, in either projection.
+// Points beyond the primitive give directions of the upper hemisphere; the axial count below
+// treats them as their lower-hemisphere opposites, so the rim has neighbours on both sides.
+TDirection Net_Direction(double x, double y, bool equal_area)
+{
+    const double r2 = x * x + y * y;
+    if (equal_area) {
+        // r = sqrt(2) sin(theta/2): cos theta = 1 - r^2, sin theta = r sqrt(2 - r^2).
+        const double s = std::sqrt(std::max(0.0, 2 - r2));
+        return {x * s, y * s, 1 - r2};
+    }
+    // r = tan(theta/2).
+    const double d = 1 + r2;
+    return {2 * x / d, 2 * y / d, (1 - r2) / d};
+}
+
+TDirection Orientation_Direction(double phi, double theta)
+{
+    return {std::sin(theta) * std::sin(phi), std::sin(theta) * std::cos(phi), std::cos(theta)};
+}
+
+double Dot(const TDirection& a, const TDirection& b) { return a.East * b.East + a.North * b.North + a.Down * b.Down; }
+
+// The node directions as the k-d tree reads them.
+struct TNode_Cloud {
+    const std::vector<TDirection>& nodes;
+    std::size_t kdtree_get_point_count() const { return nodes.size(); }
+    double kdtree_get_pt(std::uint32_t i, std::size_t dim) const
+    {
+        return dim == 0 ? nodes[i].East : dim == 1 ? nodes[i].North : nodes[i].Down;
+    }
+    template <class TBox>
+    bool kdtree_get_bbox(TBox&) const
+    {
+        return false;
+    }
+};
+using TNode_Tree =
+    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, TNode_Cloud>, TNode_Cloud, 3, std::uint32_t>;
+
+// The nodes within the counting cone of one direction: the tree only proposes nodes (its bound
+// a hair above the cone's chord), each is judged by its cosine. Side +1 takes the nodes on the
+// direction's own side (cosine 0 included), side -1 those on the opposite side of its
+// opposite, so that an orientation counts at most once at a node even when the cone is wide.
+class TCone_Visit {
+public:
+    TCone_Visit(const std::vector<TDirection>& Nodes, const TDirection& Axis, int Side, double Cone_Cos,
+                const std::function<void(std::uint32_t, double)>& Take)
+        : nodes(Nodes), axis(Axis), side(Side), cone_cos(Cone_Cos), take(Take),
+          bound((2 - 2 * std::max(Cone_Cos, 0.0)) * (1 + 1e-9) + 1e-12)
+    {
+    }
+    bool full() const { return true; }
+    double worstDist() const { return bound; }
+    bool addPoint(double, std::uint32_t i)
+    {
+        const double c = Dot(axis, nodes[i]);
+        if (side > 0 ? c >= 0 && c >= cone_cos : c > 0 && c >= cone_cos) take(i, c);
+        return true;
+    }
+
+private:
+    const std::vector<TDirection>& nodes;
+    TDirection axis;
+    int side;
+    double cone_cos;
+    const std::function<void(std::uint32_t, double)>& take;
+    double bound;
+};
 } // namespace
 
 bool stereo_object::Density_Options_Valid() const
@@ -44,52 +123,33 @@ void stereo_object::Grid_Orientation_Density()
     for (auto& row : Density) std::fill(std::begin(row), std::end(row), 0.0);
     const int n = Particles.Population;
     const double A = step_function_search_area, k = gaussian_weighting_factor, m = gaussian_min_value;
-    int b = 0;
-    double w = 0;
-    if (step_function) {
-        b = static_cast<int>(std::trunc(std::sqrt(A) / 0.02985075 + 1));
-        w = A * Pi / 2;
-    } else {
-        double g = std::log(m) / k + 1;
-        if (g <= 0) g = 0.001;
-        w = std::acos(std::min(g, 1.0));
-        b = static_cast<int>(std::trunc(w / 0.046881 + 1));
+    // Every orientation counts at each node whose direction, or its opposite (the data are
+    // axial), lies within the counting cone: for the circle the cone of the same share of the
+    // hemisphere as the circle has of the net (1 - cos = A), for the Gaussian the cone where
+    // the weight reaches the minimum value.
+    double cone_cos = 1 - A;
+    if (!step_function) {
+        cone_cos = std::log(m) / k + 1;
+        if (cone_cos <= 0) cone_cos = 0.001;
     }
-    int a0 = Nearest(33.5 - b);
-    b = std::min(2 * b, 66);
-    a0 = std::min(a0, 32);
     Devavu_Say("Gridding ...");
-    const auto count = [&](double phi, double theta) {
-        const double s2 = std::sin(theta / 2);
-        const auto start = [&](double f) { return std::clamp(a0 + Nearest(47.37 * s2 * f), 1, 67 - b); };
-        const int i0 = start(std::sin(phi)), j0 = start(std::cos(phi));
-        if (step_function) {
-            const double r = equal_area_projection ? 1.414 * s2 : std::tan(theta / 2);
-            const double px = r * std::sin(phi), py = r * std::cos(phi);
-            for (int i = i0; i <= i0 + b; ++i)
-                for (int j = j0; j <= j0 + b; ++j) {
-                    const double dx = Node(i) - px, dy = Node(j) - py;
-                    if (dx * dx + dy * dy <= A) Density[i][j] += 1;
-                }
-        } else {
-            const double st = std::sin(theta), ct = std::cos(theta), sp = std::sin(phi), cp = std::cos(phi);
-            for (int i = i0; i <= i0 + b; ++i)
-                for (int j = j0; j <= j0 + b; ++j) {
-                    const double G = std::hypot(Node(i), Node(j));
-                    if (!(G < 1.414) || G == 0) continue;
-                    const double H = 1 - G * G, K = std::sqrt(std::max(0.0, 1 - H * H));
-                    const double dot = st * cp * (Node(j) / G) * K + st * sp * (Node(i) / G) * K + ct * H;
-                    Density[i][j] += std::exp(k * (dot - 1));
-                }
-        }
+    // Node at = (i - 1) * 67 + (j - 1).
+    std::vector<TDirection> nodes;
+    nodes.reserve(67 * 67);
+    for (int i = 1; i <= 67; ++i)
+        for (int j = 1; j <= 67; ++j) nodes.push_back(Net_Direction(Node(i), Node(j), equal_area_projection));
+    const TNode_Cloud cloud{nodes};
+    const TNode_Tree tree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+    const std::function<void(std::uint32_t, double)> take = [&](std::uint32_t at, double c) {
+        Density[at / 67 + 1][at % 67 + 1] += step_function ? 1.0 : std::exp(k * (c - 1));
     };
     for (int p = 0; p < n; ++p) {
-        const double phi = Particles.Azi1.Dat[p], theta = Particles.Dip1.Dat[p];
-        count(phi, theta);
-        if (theta > Pi / 2 - w) {
-            double anti = phi + Pi;
-            if (anti > 2 * Pi) anti -= 2 * Pi;
-            count(anti, Pi - theta);
+        const TDirection o = Orientation_Direction(Particles.Azi1.Dat[p], Particles.Dip1.Dat[p]);
+        const TDirection opposite{-o.East, -o.North, -o.Down};
+        for (const auto& [axis, side] : {std::pair{o, 1}, std::pair{opposite, -1}}) {
+            TCone_Visit visit(nodes, axis, side, cone_cos, take);
+            const double q[3] = {axis.East, axis.North, axis.Down};
+            tree.findNeighbors(visit, q, nanoflann::SearchParams(32, 0, false));
         }
         Devavu_Percent(p + 1, n);
     }

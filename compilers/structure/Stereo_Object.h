@@ -93,6 +93,10 @@ public:
     double Density_Min = 1e27, Density_Max = -1e27;
     // False, with a warning, when the counting options give no window.
     bool Density_Options_Valid() const;
+    // Each node counts the orientations (and their opposites) within the counting cone about
+    // the direction the node projects from: a cone with 1 - cos = the counting-circle area A
+    // (the circle's share of the net), or the cone where the Gaussian weight reaches its
+    // minimum value.
     void Grid_Orientation_Density();
     // The bands, the hemisphere background and the contour lines; false (nothing drawn) when
     // the density range is empty or the intervals or grid-map setup are refused.

@@ -4,9 +4,11 @@
 #include "compilers/googleearth/GE_BoreMap.h"
 
 #include "commands/dmCommand.h"
+#include "coords/CoordServicesSetup.h"
 #include "core/Conversions.h"
 #include "plot2d/VNSurface.h"
 #include "settings/Settings.h"
+#include "tests/common/Cs2cs.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/platform/DbTestUtil.h"
 #include "tests/database/DmfTestEnv.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 
@@ -193,4 +196,64 @@ TEST_F(GE_Bore_Map, FilteredHolesAreNeitherWrittenNorCounted)
     EXPECT_EQ(Placemark(kml, "V"), "");
     EXPECT_EQ(All(kml, "(<Placemark>)").size(), 2u);
     EXPECT_NEAR(log.LastPercent, 200.0 / 3, 1e-9) << "two of three counted";
+}
+
+// The collar placemark lands where cs2cs puts the collar in WGS 84, whatever the project's
+// system: State Plane feet in the zone's own foot (US survey feet in Colorado, EPSG:2232;
+// international feet in Arizona, EPSG:2223), a southern UTM zone, a PROJ definition of the
+// user's and a NAD27 datum that PROJ shifts.
+TEST_F(GE_Bore_Map, CollarsLandWhereCs2csPutsThem)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("cs2cs", "proj-bin");
+    TempFolder share;
+    Register_Coordinate_Services({share.dir(), VN_TABLES_DIR});
+    struct Unregister {
+        ~Unregister() { Unregister_Coordinate_Services(); }
+    } unregister;
+    Set("INCLUDE_PATHS", "0");
+    struct Case {
+        const char* what;
+        TVN_Units xy;
+        int zone;   // State Plane or UTM zone
+        int datum;  // UTM datum index
+        const char* params;
+        double e, n;
+        const char* cs2cs_system;
+    } cases[] = {
+        {"Colorado Central, US survey feet", XY_SPC_Feet, 502, 0, "", 3140000, 1700000, "+init=epsg:2232"},
+        {"Arizona Central, international feet", XY_SPC_Feet, 202, 0, "", 700000, 900000, "+init=epsg:2223"},
+        {"Colorado Central, metres", XY_SPC_Meters, 502, 0, "", 957000, 518000, "+init=epsg:26954"},
+        {"UTM zone 33 south, WGS 84", XY_UTM_Meters, -33, 22, "", 300000, 6200000, "+init=epsg:32733"},
+        {"UTM zone 13, NAD27", XY_UTM_Meters, 13, 56, "", 500000, 4400000, "+init=epsg:26713"},
+        {"a PROJ definition in US survey feet", XY_Custom, 0, 0,
+         "+proj=aea +lat_1=29.5 +lat_2=45.5 +lat_0=37.5 +lon_0=-96 +x_0=0 +y_0=0 +datum=NAD83 +units=us-ft", -2900000,
+         800000, "+proj=aea +lat_1=29.5 +lat_2=45.5 +lat_0=37.5 +lon_0=-96 +x_0=0 +y_0=0 +datum=NAD83 +units=us-ft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TProjectUnitFields u = proj->Unit_Fields();
+        u.XYUnits = u.OutXYUnits = c.xy;
+        u.ZUnits = Linear_Meters;
+        u.SPCZone = c.xy == XY_SPC_Feet || c.xy == XY_SPC_Meters ? c.zone : 502;
+        u.UTMZone = c.xy == XY_UTM_Meters ? c.zone : 13;
+        u.UTMDatum = c.datum;
+        u.PJParams = c.params;
+        proj->Set_Unit_Fields(u);
+        Sql("UPDATE Location SET Easting = " + Float_To_Invariant_Text(c.e) +
+            ", Northing = " + Float_To_Invariant_Text(c.n));
+        // The three holes share the collar.
+        const std::string kml = Run(368);
+        const auto at = All(kml, "<coordinates>([^<]*)</coordinates>");
+        ASSERT_EQ(at.size(), 3u) << kml << Logged();
+        const auto theirs = Cs2cs(c.cs2cs_system, "+proj=longlat +datum=WGS84", {{c.e, c.n}});
+        ASSERT_EQ(theirs.size(), 1u);
+        const auto [cs_lon, cs_lat] = theirs[0];
+        for (const std::string& point : at) {
+            double lon = 0, lat = 0;
+            ASSERT_EQ(std::sscanf(point.c_str(), "%lf,%lf", &lon, &lat), 2) << point;
+            EXPECT_NEAR(lon, cs_lon, 1e-7);
+            EXPECT_NEAR(lat, cs_lat, 1e-7);
+        }
+    }
 }

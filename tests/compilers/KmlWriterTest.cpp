@@ -1009,3 +1009,57 @@ TEST_F(KML_Geometry, AllPrimitivesTogetherAreWellFormed)
     const std::string ogr = Run_Text("ogrinfo -ro -al -so --config GDAL_SKIP LIBKML " + Quote(file) + " 2>&1");
     EXPECT_NE(ogr.find("Feature Count:"), std::string::npos) << ogr;
 }
+
+// Names and descriptions straight from data cells: control codes are left out, bytes that are
+// not UTF-8 become U+FFFD, tabs, line breaks and real UTF-8 stay; xmllint and GDAL read the
+// document and GDAL gives back each name as written, the KML file as well as the packed KMZ.
+TEST_F(KML_Geometry, NamesWithControlCodesAndBrokenBytesStayReadable)
+{
+    REQUIRE_TOOL("unzip");
+    REQUIRE_TOOL("xmllint");
+    REQUIRE_TOOL("ogrinfo");
+    const std::string FFFD = "\xEF\xBF\xBD";
+    struct Case {
+        std::string name, written;
+    };
+    const std::vector<Case> cases = {
+        {std::string("BH\x01-1\x1B[0m", 10), "BH-1[0m"},
+        {std::string("MW-\0" "2\x7F", 6), "MW-2\x7F"},
+        {"S\xFF" "3", "S" + FFFD + "3"},
+        {"Sch\xC3" "cht", "Sch" + FFFD + "cht"},   // a lead byte without its continuation
+        {"\xE2\x82", FFFD + FFFD},                 // cut off at the end
+        {"\xC0\xAF", FFFD + FFFD},                 // an overlong slash
+        {"\xED\xA0\x80", FFFD + FFFD + FFFD},      // a surrogate
+        {"\xEF\xBF\xBE", FFFD},                    // a character XML forbids
+        {"Bl\xC3\xA5vand \xE2\x80\x93 S\xC3\xB8r", "Bl\xC3\xA5vand \xE2\x80\x93 S\xC3\xB8r"},
+        {"T\tab", "T\tab"},
+    };
+    Open();
+    const std::string kml = Write([&](TKML_Writer& w) {
+        for (const Case& c : cases) {
+            w.Say("<Placemark>");
+            w.set_name(c.name);
+            std::string d;
+            w.add_to_description(d, c.name);
+            w.set_description(d + "<i>raw\x02 ]]> part\xFE</i>");
+            w.set_point(false, 0, -105.5, 39.25, 0);
+            w.Say("</Placemark>");
+        }
+    });
+    for (const Case& c : cases) EXPECT_NE(kml.find("<name>" + c.written + "</name>"), std::string::npos) << c.written;
+    EXPECT_NE(kml.find("<i>raw ]]]]><![CDATA[> part" + FFFD + "</i>"), std::string::npos);
+
+    const std::string file = tmp.file("names.kml");
+    Write_Bytes(file, kml);
+    const std::string lint = Run_Text("xmllint --noout " + Quote(file) + " 2>&1; echo rc=$?");
+    EXPECT_NE(lint.find("rc=0"), std::string::npos) << lint;
+    for (const std::string& source : {file, "/vsizip/" + Kmz() + "/out.kml"}) {
+        SCOPED_TRACE(source);
+        const std::string ogr = Run_Text("ogrinfo -ro -al --config GDAL_SKIP LIBKML " + Quote(source) + " 2>&1");
+        EXPECT_NE(ogr.find("Feature Count: " + std::to_string(cases.size())), std::string::npos) << ogr;
+        for (const Case& c : cases) {
+            // ogrinfo shows a tab as it is and a line of its own for each name.
+            EXPECT_NE(ogr.find("Name (String) = " + c.written + "\n"), std::string::npos) << c.written << "\n" << ogr;
+        }
+    }
+}

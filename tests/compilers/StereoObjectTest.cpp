@@ -284,6 +284,100 @@ TEST_F(Stereo_Object, DensityCountsTheAntipodeNearTheRim)
     EXPECT_EQ(s.Density[68][68], 0);
 }
 
+// Every method and both nets against numpy counting on the sphere: each node is projected back
+// to its direction, and an orientation counts when its angle to that direction or to the
+// opposite one is within the counting cone (a cone with the circle's share of the hemisphere,
+// or the Gaussian's cut-off angle). Near-horizontal orientations must count on both rims, and
+// orientations 40 to 60 degrees from the vertical keep their whole circle in the equal-angle net.
+TEST_F(Stereo_Object, DensityMatchesACountOnTheSphere)
+{
+    REQUIRE_PYTHON_MODULES({"numpy"}, "python3-numpy");
+    std::vector<std::pair<double, double>> poles = {{30, 86}, {200, 88}, {110, 90}, {300, 89.5}, {5, 84},
+                                                    {45, 40}, {50, 50}, {60, 60}, {140, 55}, {0, 0}};
+    std::mt19937 gen(2718);
+    std::uniform_real_distribution<double> trend(0, 360), spread(0, 1);
+    for (int i = 0; i < 40; ++i) poles.push_back({trend(gen), std::acos(spread(gen)) / Rad});
+    struct Case {
+        const char* what;
+        bool equal_area, step, sd;
+        double A, k, m, expected;
+    };
+    const std::vector<Case> cases = {
+        {"equal-area net, 1% circle", true, true, false, 0.01, 0, 0, 0},
+        {"equal-angle net, 1% circle", false, true, false, 0.01, 0, 0, 0},
+        {"equal-area net, 4% circle in standard deviations", true, true, true, 0.04, 0, 0, 1},
+        {"equal-angle net, 4% circle in standard deviations", false, true, true, 0.04, 0, 0, 1},
+        {"equal-area net, Gaussian", true, false, false, 0, 40, 0.01, 0},
+        {"equal-angle net, Gaussian in standard deviations", false, false, true, 0, 25, 0.001, 0.5},
+    };
+    std::ostringstream in;
+    in.precision(17);
+    for (const auto& [t, d] : poles) in << t * Rad << " " << d * Rad << "\n";
+    std::ofstream(tmp.file("poles.txt")) << in.str();
+    std::ostringstream table;
+    table.precision(17);
+    for (const Case& c : cases)
+        table << c.equal_area << " " << c.step << " " << c.sd << " " << c.A << " " << c.k << " " << c.m << " "
+              << c.expected << "\n";
+    std::ofstream(tmp.file("cases.txt")) << table.str();
+    const std::string program = R"(import numpy as np
+poles = np.loadtxt(')" + tmp.file("poles.txt") + R"(', ndmin=2)
+def direction(trend, dist):
+    return np.stack([np.sin(dist) * np.sin(trend), np.sin(dist) * np.cos(trend), np.cos(dist)], axis=-1)
+p = direction(poles[:, 0], poles[:, 1])
+c = np.arange(67) * 0.02985075 - 0.98507463
+x, y = np.meshgrid(c, c, indexing='ij')
+r = np.hypot(x, y)
+n = len(p)
+for line in open(')" + tmp.file("cases.txt") + R"('):
+    ea, step, sd, A, k, m, expected = [float(v) for v in line.split()]
+    dist = 2 * np.arcsin(r / np.sqrt(2)) if ea else 2 * np.arctan(r)
+    nodes = direction(np.arctan2(x, y), dist)
+    angle = np.arccos(np.clip(nodes @ p.T, -1, 1))
+    angle = np.minimum(angle, np.pi - angle)
+    if step:
+        counts = (angle <= np.arccos(1 - A)).sum(axis=-1).astype(float)
+    else:
+        g = np.log(m) / k + 1
+        if g <= 0: g = 0.001
+        counts = np.where(angle <= np.arccos(g), np.exp(k * (np.cos(angle) - 1)), 0).sum(axis=-1)
+    if not sd:
+        counts = counts / n * 100
+    else:
+        sigma = np.sqrt(n * A * np.pi * max(1 - A * np.pi, 0.0001)) if step else np.sqrt(n * (0.5 - 1 / k) / k)
+        counts = np.where(counts > 0.001, np.maximum(0, (counts - expected) / sigma), counts)
+    print(' '.join('%.17g' % v for v in counts.ravel()))
+)";
+    std::string out;
+    ASSERT_TRUE(Run_Python(tmp.file("density.py"), program, out)) << out;
+    std::istringstream expected(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stereo_object s(nullptr);
+        s.equal_area_projection = c.equal_area;
+        s.step_function = c.step;
+        s.standard_deviation_units = c.sd;
+        s.step_function_search_area = c.A;
+        s.gaussian_weighting_factor = c.k;
+        s.gaussian_min_value = c.m;
+        s.expected_points = c.expected;
+        s.Particles = Orientations(poles);
+        s.Grid_Orientation_Density();
+        int wrong = 0;
+        std::string first;
+        for (int i = 1; i <= 67; ++i)
+            for (int j = 1; j <= 67; ++j) {
+                double v = 0;
+                ASSERT_TRUE(expected >> v);
+                if (std::fabs(s.Density[i][j] - v) <= 1e-9 * std::max(1.0, std::fabs(v))) continue;
+                if (wrong++ == 0)
+                    first = "node " + std::to_string(i) + "," + std::to_string(j) + ": " +
+                            std::to_string(s.Density[i][j]) + " instead of " + std::to_string(v);
+            }
+        EXPECT_EQ(wrong, 0) << first;
+    }
+}
+
 TEST_F(Stereo_Object, DensityInStandardDeviations)
 {
     stereo_object s(nullptr);

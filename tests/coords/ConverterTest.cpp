@@ -147,8 +147,9 @@ TEST(Converter, HorizontalUnitsOfDefinitions)
     EXPECT_THROW(Get_Proj_Units("+proj=bogus", pu), EProjError);
 }
 
-// State Plane 502 in metres and feet against cs2cs on the same points.
-TEST(Converter, StatePlane502EqualsCs2cs)
+// State Plane 502 in metres and feet against cs2cs on the same points; feet are the zone's
+// own: US survey feet in Colorado (EPSG:2232), international feet in Arizona (EPSG:2223).
+TEST(Converter, StatePlaneZonesEqualCs2cs)
 {
     REQUIRE_TOOL("cs2cs", "proj-bin");
     TUnitz spc = Kind(XY_SPC_Meters);
@@ -162,10 +163,17 @@ TEST(Converter, StatePlane502EqualsCs2cs)
     TUnitz spc_ft = spc;
     spc_ft.XY_Units = XY_SPC_Feet;
     const std::vector<xy_type> ours_ft = Convert(Kind(XY_DD), spc_ft, Colorado);
-    const std::vector<xy_type> theirs_ft =
-        Cs2cs({"+proj=longlat", "+datum=NAD83", "+to", "+init=nad83:502", "+units=ft"}, Colorado);
+    const std::vector<xy_type> theirs_ft = Cs2cs({"EPSG:4269", "EPSG:2232"}, Swapped(Colorado));
     ASSERT_FALSE(theirs_ft.empty());
-    Expect_Near(ours_ft, theirs_ft, 1e-3, "SPC 502 feet");
+    Expect_Near(ours_ft, theirs_ft, 1e-3, "SPC 502 US survey feet");
+
+    TUnitz arizona = spc_ft;
+    arizona.SPC_Zone = 202;
+    const std::vector<xy_type> Phoenix = {{-112.07, 33.45}, {-111.5, 34.2}};
+    const std::vector<xy_type> ours_az = Convert(Kind(XY_DD), arizona, Phoenix);
+    const std::vector<xy_type> theirs_az = Cs2cs({"EPSG:4269", "EPSG:2223"}, Swapped(Phoenix));
+    ASSERT_FALSE(theirs_az.empty());
+    Expect_Near(ours_az, theirs_az, 1e-3, "SPC 202 international feet");
 
     // Back from the plane.
     Expect_Near(Convert(spc, Kind(XY_DD), ours), Colorado, 1e-9, "SPC 502 inverse");

@@ -83,12 +83,33 @@ TEST_F(TrendSurface, BestOrderFromTheGains)
     for (const Case& c : {Case{{80, 90, 95, 99, 99.5, 99.6}, 2}, Case{{80, 90, 95, 101, 101.5, 101.6}, 4},
                           Case{{50, 50, 50, 50, 50, 50}, -99}}) {
         Trend_Object t;
+        // 36 points: more than the 28 terms of order 6, so every order may be chosen.
+        t.Particles = Surface([](double, double) { return 0.0; });
         for (int k = 1; k <= 6; ++k) t.Stats[k].Correlation = c.correlation[k - 1];
         EXPECT_EQ(t.Best_Order(), c.best);
     }
     EXPECT_TRUE(log.Has("Error: Best Order = 0"));
     Trend_Object none;
     EXPECT_EQ(none.Predict_Z(0, 1, 1), -1e27);
+}
+
+// Orders with as many terms as points (or more) interpolate and are never chosen: seven points
+// leave orders 1 and 2 (3 and 6 terms); four to six points leave no automatic order.
+TEST_F(TrendSurface, BestOrderSkipsOrdersThatInterpolate)
+{
+    const std::vector<std::array<double, 3>> seven = {{0, 0, 1.0},    {10, 0, 2.5},  {20, 5, 2.0}, {0, 10, 3.5},
+                                                      {10, 12, 6.0},  {20, 10, 4.0}, {8, 20, 7.5}};
+    Trend_Object t;
+    t.Particles = Point_Set(seven);
+    ASSERT_TRUE(t.Generate_Polynomials());
+    EXPECT_GT(t.Stats[2].Correlation, t.Stats[1].Correlation);
+    EXPECT_EQ(t.Best_Order(), 2);
+
+    Trend_Object few;
+    few.Particles = Point_Set({seven.begin(), seven.begin() + 5});
+    ASSERT_TRUE(few.Generate_Polynomials());
+    EXPECT_EQ(few.Best_Order(), -99);
+    EXPECT_TRUE(log.Has("Error: Best Order = 0"));
 }
 
 TEST_F(TrendSurface, ReportRows)

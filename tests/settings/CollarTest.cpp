@@ -138,7 +138,8 @@ TEST_F(Collar, CollarsAndDegreesEqualCs2cs)
     // The program's metre-to-foot factor has eight decimals (3.2808399), so a scaled position
     // agrees with cs2cs to that share of its value.
     const double m_ft = Convert_Units_Value(1, Linear_Meters, Linear_Feet);
-    const QStringList nad83_spc_ft{"+init=nad83:502", "+units=ft", "+to", "+proj=utm", "+zone=13", "+datum=NAD83", "+units=m"};
+    // Colorado Central's feet are US survey feet, the foot EPSG:2232 defines the zone in.
+    const QStringList nad83_spc_ft{"+init=nad83:502", "+units=us-ft", "+to", "+proj=utm", "+zone=13", "+datum=NAD83", "+units=m"};
     const Case cases[] = {
         {"UTM 13 m to UTM ft", Collar_Out, XY_UTM_Meters, Linear_Meters, XY_UTM_Feet, 13, 22,
          {500000, 4400000, 1600, 200, 1601.5}, {"EPSG:32613", "+to", "+proj=utm", "+zone=13", "+datum=WGS84", "+units=ft"}, false, 1,
