@@ -541,7 +541,7 @@ bool TSuperGrid::XML_Load(const std::string& XML_File_Name)
     }
     bool ok = false;
     try {
-        TMemoryStream stream;
+        auto stream = std::make_unique<TMemoryStream>();
         if (Same_Text(Extract_File_Ext(path), ".atd")) {
             const std::string folder = Exe_Folder();
             const std::string converter = Find_Datasheet_Converter(folder);
@@ -552,7 +552,7 @@ bool TSuperGrid::XML_Load(const std::string& XML_File_Name)
                            "\" cannot be converted.";
             }
             if (converter.empty() ||
-                !Convert_Legacy_Datasheet(path, converter, stream, messages, Datasheet_Conversion_Time_Limit_Ms)) {
+                !Convert_Legacy_Datasheet(path, converter, *stream, messages, Datasheet_Conversion_Time_Limit_Ms)) {
                 Sheet_Log("Error: " + messages);
                 return false;
             }
@@ -577,9 +577,12 @@ bool TSuperGrid::XML_Load(const std::string& XML_File_Name)
                           "\" because the XML declaration is malformed.");
                 return false;
             }
-            if (!Load_Stream_Logged(path, &stream)) throw Exception("Unable to load SuperGrid XML file: " + path);
+            if (!Load_Stream_Logged(path, stream.get())) throw Exception("Unable to load SuperGrid XML file: " + path);
         }
-        ok = XML_Load_From_Stream(stream);
+        // The parser works on its own copy of the bytes: the file's is let go first.
+        std::string bytes = stream->ToString();
+        stream.reset();
+        ok = Load_Bytes(bytes);
         if (ok && OnUpdateMetaData) OnUpdateMetaData(false, true);
     } catch (const std::exception& e) {
         // The sheet is as it was before the load.

@@ -646,21 +646,36 @@ void TVNSurface::Plot_Symbol(std::int64_t Alayer, const xy_type& Origin, const L
         }
         return;
     }
-    // The segments under one pen, each drawn as the two-point line Plot_Line draws.
+    // The segments under one pen, each as the two-point line Plot_Line draws. Thin lines come out
+    // the same drawn all at once; wider ones are stroked differently in a batch, so they go one
+    // by one.
+    const int width = Scaled_Pen_Width(line.Width);
     p->save();
     p->setRenderHint(QPainter::Antialiasing, false);
-    p->setPen(QPen(To_QColor(line.Color & 0xFFFFFF), Scaled_Pen_Width(line.Width), Qt::SolidLine));
+    p->setPen(QPen(To_QColor(line.Color & 0xFFFFFF), width, Qt::SolidLine));
+    QLine lines[Symbol_Record_Segments];
+    QPoint dots[Symbol_Record_Segments];
+    int line_count = 0, dot_count = 0;
     for (int k = 0; k < total; ++k) {
         xy_type a, b;
         ends(k, a, b);
         const QPoint pa(x_local(a.X), y_local(a.Y)), pb(x_local(b.X), y_local(b.Y));
         if (pa == pb) {
-            p->drawPoint(pa);
+            if (width <= 1)
+                dots[dot_count++] = pa;
+            else
+                p->drawPoint(pa);
+        } else if (width <= 1) {
+            lines[line_count++] = QLine(pa, pb);
         } else {
             const QPoint two[2] = {pa, pb};
             p->drawPolyline(two, 2);
         }
     }
+    if (line_count > 0)
+        p->drawLines(lines, line_count);
+    if (dot_count > 0)
+        p->drawPoints(dots, dot_count);
     p->restore();
 }
 
