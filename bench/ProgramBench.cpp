@@ -28,7 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -234,50 +234,37 @@ std::vector<TResult> Bench_Size(const TOptions& opt, const std::string& dir, int
         return out;
     }
     TRunner run(opt, dir);
-    TResult load{"load 15-column datasheet", "pandas.read_csv", {}, {}, false};
-    load.ours = run.Ours(folder, "Load.VnPlaylist");
-    if (opt.peers) {
-        load.peer = run.Best(kPython, {folder + "read_csv.py", folder + "Water_Rows.csv"}, "pandas.read_csv");
-        load.has_peer = true;
-    }
-    out.push_back(load);
-    Print(out.back());
-
-    TResult scatter{"666 scattergram (.Vn2D, PNG)", "pandas+matplotlib savefig", {}, {}, false};
-    scatter.ours = run.Ours(folder, "Scatter.VnPlaylist");
-    int w = 0, h = 0;
-    Png_Size(folder + "Big-Scatter.png", w, h);
-    if (opt.peers && w > 0) {
-        scatter.peer = run.Best(kPython,
-                                {folder + "scatter.py", folder + "Water_Rows.csv", folder + "peer-scatter.png",
-                                 std::to_string(w), std::to_string(h)},
-                                "matplotlib");
-        scatter.has_peer = true;
-    }
-    out.push_back(scatter);
-    Print(out.back());
-
-    TResult box{"1065 box plots, 6 columns", "numpy loadtxt+percentile", {}, {}, false};
-    box.ours = run.Ours(folder, "Boxplot.VnPlaylist");
-    if (opt.peers) {
-        box.peer = run.Best(kPython, {folder + "percentile.py", folder + "Water_Rows.csv"}, "numpy");
-        box.has_peer = true;
-    }
-    out.push_back(box);
-    Print(out.back());
-
-    TResult icons{"390 KMZ icons", "ogr2ogr -f KML", {}, {}, false};
-    icons.ours = run.Ours(folder, "Icons.VnPlaylist");
-    if (opt.peers) {
-        icons.peer = run.Best("/usr/bin/ogr2ogr",
-                              {"-f", "KML", "-overwrite", folder + "peer-points.kml", folder + "XYZ_Rows.csv", "-oo",
-                               "X_POSSIBLE_NAMES=Easting", "-oo", "Y_POSSIBLE_NAMES=Northing", "-s_srs", "EPSG:32613",
-                               "-t_srs", "EPSG:4326"},
-                              "ogr2ogr");
-        icons.has_peer = true;
-    }
-    out.push_back(icons);
-    Print(out.back());
+    // Ours from the playlist, then the peer with the arguments peer_args gives (none: no peer).
+    const auto bench_case = [&](const std::string& name, const std::string& peer_name, const std::string& playlist,
+                                const std::string& peer, const std::function<std::vector<std::string>()>& peer_args) {
+        TResult r{name, peer_name, {}, {}, false};
+        r.ours = run.Ours(folder, playlist);
+        if (opt.peers)
+            if (const std::vector<std::string> args = peer_args(); !args.empty()) {
+                r.peer = run.Best(peer, args, peer_name);
+                r.has_peer = true;
+            }
+        out.push_back(r);
+        Print(out.back());
+    };
+    bench_case("load 15-column datasheet", "pandas.read_csv", "Load.VnPlaylist", kPython, [&] {
+        return std::vector<std::string>{folder + "read_csv.py", folder + "Water_Rows.csv"};
+    });
+    bench_case("666 scattergram (.Vn2D, PNG)", "pandas+matplotlib savefig", "Scatter.VnPlaylist", kPython, [&] {
+        int w = 0, h = 0;
+        Png_Size(folder + "Big-Scatter.png", w, h);
+        if (w <= 0) return std::vector<std::string>();
+        return std::vector<std::string>{folder + "scatter.py", folder + "Water_Rows.csv", folder + "peer-scatter.png",
+                                        std::to_string(w), std::to_string(h)};
+    });
+    bench_case("1065 box plots, 6 columns", "numpy loadtxt+percentile", "Boxplot.VnPlaylist", kPython, [&] {
+        return std::vector<std::string>{folder + "percentile.py", folder + "Water_Rows.csv"};
+    });
+    bench_case("390 KMZ icons", "ogr2ogr -f KML", "Icons.VnPlaylist", "/usr/bin/ogr2ogr", [&] {
+        return std::vector<std::string>{"-f", "KML", "-overwrite", folder + "peer-points.kml", folder + "XYZ_Rows.csv",
+                                        "-oo", "X_POSSIBLE_NAMES=Easting", "-oo", "Y_POSSIBLE_NAMES=Northing",
+                                        "-s_srs", "EPSG:32613", "-t_srs", "EPSG:4326"};
+    });
 
     TResult map{"842 M1 (map with posted points)", "the same, gridding alone", {}, {}, true};
     map.ours = run.Ours(folder, "Map.VnPlaylist");

@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 namespace {
