@@ -22,6 +22,21 @@ namespace {
 
 TXYArray Pts(std::initializer_list<xy_type> p) { return TXYArray(p); }
 
+// The program's tables (symbols, patterns) with a configuration of its own, for one test.
+struct TTables_Env {
+    TTables_Env()
+    {
+        dna.Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
+        dna.Set_Config_Folder(tmp.dir() + "config");
+        dna.Set_User_Root_Folder(tmp.dir() + "data");
+        DNA = &dna;
+        dna.Set_Global_INI();
+    }
+    ~TTables_Env() { DNA = nullptr; }
+    TempFolder tmp;
+    TDNA dna;
+};
+
 std::string Text_Of(const TXYArray& a)
 {
     std::string s;
@@ -218,13 +233,8 @@ TEST(Surface, TextPaintsWithinItsMeasuredRectangle)
 
 TEST(Surface, AMissingPatternFileIsReportedOncePerRun)
 {
-    TempFolder tmp;
-    TDNA dna;
-    dna.Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-    dna.Set_Config_Folder(tmp.dir() + "config");
-    dna.Set_User_Root_Folder(tmp.dir() + "data");
-    DNA = &dna;
-    dna.Set_Global_INI();
+    TTables_Env env;
+    TempFolder& tmp = env.tmp;
     const std::string missing = tmp.file("Gone.VaVuz");
     Set_Pattern_Table_Path(missing);
     struct TLines : TConsoleLogger {
@@ -248,7 +258,6 @@ TEST(Surface, AMissingPatternFileIsReportedOncePerRun)
             s.Plot_Patternfill(0, 4, header, square, pattern, New_Rectangle(10, 10, 60, 60));
     }
     Set_Current_Logger(nullptr);
-    DNA = nullptr;
     ASSERT_EQ(log.Lines.size(), 1u) << ::testing::PrintToString(log.Lines);
     EXPECT_EQ(log.Lines[0], "Error: Pattern file [" + missing + "] is missing. Pattern fills are left out.");
 }
@@ -330,13 +339,7 @@ TEST(Surface, ASymbolPaintsAsItsSegmentsDrawnOneByOne)
     // Plot_Symbol draws all segments of a symbol at once; the picture must be that of each
     // segment drawn as its own line, for thin and wide pens, rotated and stretched, and for the
     // same symbol drawn again from the surface's memory of it.
-    TempFolder tmp;
-    TDNA dna;
-    dna.Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-    dna.Set_Config_Folder(tmp.dir() + "config");
-    dna.Set_User_Root_Folder(tmp.dir() + "data");
-    DNA = &dna;
-    dna.Set_Global_INI();
+    TTables_Env env;
     const struct {
         int index, width;
         double size_x, size_y, angle;
@@ -379,5 +382,4 @@ TEST(Surface, ASymbolPaintsAsItsSegmentsDrawnOneByOne)
         }
         EXPECT_TRUE(batched == single);
     }
-    DNA = nullptr;
 }
