@@ -1,12 +1,17 @@
 #pragma once
 // What the side-by-side benchmarks share: the worker counts each case runs with (1, 2, 4, 8 and
 // every logical processor), the peak resident memory of one case (the kernel's high-water mark,
-// reset before the case), and running an outside program with its time.
+// reset before the case), and running an outside program with its time (and, measured, its own
+// peak memory).
 
 #include "core/VNFiles_OS_Shell.h"
 #include "core/VN_MultiThread.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -15,6 +20,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace bench {
 
@@ -169,6 +176,66 @@ inline void Load_Line()
     in >> a >> b >> c;
     std::printf("Machine: %d logical processors, load average %s %s %s\n", Logical_Processor_Count(), a.c_str(),
                 b.c_str(), c.c_str());
+}
+
+struct TChild_Run {
+    bool ok = false;
+    double seconds = 0, peak_mb = 0;
+};
+
+// The program with its arguments and extra environment, output to log; its wall time and its
+// own peak resident memory.
+inline TChild_Run Run_Measured(const std::string& program, const std::vector<std::string>& args,
+                        const std::vector<std::string>& extra_env, const std::string& log)
+{
+    std::vector<std::string> env_text(extra_env);
+    for (char** e = environ; *e; ++e) {
+        const std::string s = *e;
+        const std::string key = s.substr(0, s.find('=') + 1);
+        if (std::none_of(extra_env.begin(), extra_env.end(), [&](const std::string& x) { return x.rfind(key, 0) == 0; }))
+            env_text.push_back(s);
+    }
+    std::vector<char*> envp, argv;
+    for (std::string& s : env_text) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> arg_text{program};
+    arg_text.insert(arg_text.end(), args.begin(), args.end());
+    for (std::string& s : arg_text) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    TChild_Run r;
+    const Clock::time_point t0 = Clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+        }
+        ::execve(program.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    if (pid < 0) return r;
+    int status = 0;
+    struct rusage ru {};
+    if (::wait4(pid, &status, 0, &ru) != pid) return r;
+    r.seconds = Seconds_Since(t0);
+    r.peak_mb = static_cast<double>(ru.ru_maxrss) / 1024.0;
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return r;
+}
+
+inline std::string Read_Text(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline void Replace_All(std::string& s, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
 }
 
 }  // namespace bench

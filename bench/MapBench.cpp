@@ -56,8 +56,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 using bench::Clock;
@@ -259,66 +257,6 @@ int Bench_Map_Stage(const TOptions& opt, const std::string& dir, bool gdal, cons
 
 // ---------------------------------------------------------------- the whole run
 
-struct TChild_Run {
-    bool ok = false;
-    double seconds = 0, peak_mb = 0;
-};
-
-// The program with its arguments and extra environment, output to log; its wall time and its
-// own peak resident memory.
-TChild_Run Run_Measured(const std::string& program, const std::vector<std::string>& args,
-                        const std::vector<std::string>& extra_env, const std::string& log)
-{
-    std::vector<std::string> env_text(extra_env);
-    for (char** e = environ; *e; ++e) {
-        const std::string s = *e;
-        const std::string key = s.substr(0, s.find('=') + 1);
-        if (std::none_of(extra_env.begin(), extra_env.end(), [&](const std::string& x) { return x.rfind(key, 0) == 0; }))
-            env_text.push_back(s);
-    }
-    std::vector<char*> envp, argv;
-    for (std::string& s : env_text) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> arg_text{program};
-    arg_text.insert(arg_text.end(), args.begin(), args.end());
-    for (std::string& s : arg_text) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    TChild_Run r;
-    const Clock::time_point t0 = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            ::dup2(fd, 1);
-            ::dup2(fd, 2);
-        }
-        ::execve(program.c_str(), argv.data(), envp.data());
-        ::_exit(127);
-    }
-    if (pid < 0) return r;
-    int status = 0;
-    struct rusage ru {};
-    if (::wait4(pid, &status, 0, &ru) != pid) return r;
-    r.seconds = Seconds_Since(t0);
-    r.peak_mb = static_cast<double>(ru.ru_maxrss) / 1024.0;
-    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return r;
-}
-
-std::string Read_Text(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Replace_All(std::string& s, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-}
-
 // The example project with a datasheet of n scattered points over a 10 km square and two
 // playlists of command 842: the map (Big.VnPlaylist) and gridding alone (Grid.VnPlaylist).
 bool Make_Project(const std::string& folder, int n, int nodes)
@@ -328,7 +266,7 @@ bool Make_Project(const std::string& folder, int n, int nodes)
     if (ec) return false;
     double s = 0;
     if (!Run(folder + "build-database.sh", {}, folder + "database.log", s)) return false;
-    std::string head = Read_Text(folder + "Surface_XYZ.VnDat");
+    std::string head = bench::Read_Text(folder + "Surface_XYZ.VnDat");
     head = head.substr(0, head.find("<ROWDATA>"));
     {
         std::ofstream out(folder + "Million_XYZ.VnDat", std::ios::binary);
@@ -346,14 +284,14 @@ bool Make_Project(const std::string& folder, int n, int nodes)
         out << "</ROWDATA>\n</VNDAT>\n";
         if (!out) return false;
     }
-    std::string playlist = Read_Text(folder + "M1-842.VnPlaylist");
-    Replace_All(playlist, "Surface_XYZ.VnDat", "Million_XYZ.VnDat");
-    Replace_All(playlist, "NODE_DENSITY 26", "NODE_DENSITY " + std::to_string(nodes));
-    Replace_All(playlist, "Demo.", "Big.");
-    Replace_All(playlist, "OUTPUT_2D_DISPLAY 1", "OUTPUT_2D_DISPLAY 0");
+    std::string playlist = bench::Read_Text(folder + "M1-842.VnPlaylist");
+    bench::Replace_All(playlist, "Surface_XYZ.VnDat", "Million_XYZ.VnDat");
+    bench::Replace_All(playlist, "NODE_DENSITY 26", "NODE_DENSITY " + std::to_string(nodes));
+    bench::Replace_All(playlist, "Demo.", "Big.");
+    bench::Replace_All(playlist, "OUTPUT_2D_DISPLAY 1", "OUTPUT_2D_DISPLAY 0");
     std::ofstream(folder + "Big.VnPlaylist", std::ios::binary) << playlist;
-    Replace_All(playlist, "GENERAL CREATE_2D 1", "GENERAL CREATE_2D 0");
-    Replace_All(playlist, "Big.", "Grid.");
+    bench::Replace_All(playlist, "GENERAL CREATE_2D 1", "GENERAL CREATE_2D 0");
+    bench::Replace_All(playlist, "Big.", "Grid.");
     std::ofstream(folder + "Grid.VnPlaylist", std::ios::binary) << playlist;
     return true;
 }
@@ -370,10 +308,10 @@ int Bench_Whole_Run(const TOptions& opt, const std::string& dir)
     const std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + dir + "config",
                                        "XDG_DATA_HOME=" + dir + "share"};
     const auto best = [&](const std::string& playlist) {
-        TChild_Run b;
+        bench::TChild_Run b;
         b.seconds = 1e300;
         for (int r = 0; r < opt.runs; ++r) {
-            const TChild_Run c = Run_Measured(VN_VANTREL20, {"/Playlist", folder + playlist}, env, dir + "run.log");
+            const bench::TChild_Run c = bench::Run_Measured(VN_VANTREL20, {"/Playlist", folder + playlist}, env, dir + "run.log");
             if (!c.ok) {
                 std::printf("  %s failed:\n%s\n", playlist.c_str(), bench::Tail(dir + "run.log").c_str());
                 return c;
@@ -382,9 +320,9 @@ int Bench_Whole_Run(const TOptions& opt, const std::string& dir)
         }
         return b;
     };
-    const TChild_Run grid = best("Grid.VnPlaylist");
+    const bench::TChild_Run grid = best("Grid.VnPlaylist");
     if (!grid.ok) return 1;
-    const TChild_Run whole = best("Big.VnPlaylist");
+    const bench::TChild_Run whole = best("Big.VnPlaylist");
     if (!whole.ok) return 1;
     std::printf("  gridding alone (datasheet loaded and gridded, no map): %.3f s, peak memory %.0f MB resident\n",
                 grid.seconds, grid.peak_mb);

@@ -2,9 +2,10 @@
 # What the gridding benchmark compares against, kept out of the test command: gdal_grid
 # (gdal-bin, already a dependency of the program), R with gstat, scipy (qhull) for the
 # Delaunay triangulation and the grid tools (with numpy), scikit-image for the iso-surface and
-# matplotlib for the triangulation contours.
+# matplotlib for the triangulation contours; the whole-program bench adds pandas (reading the
+# datasheet's rows as CSV), matplotlib (scatter + savefig), numpy and ogr2ogr (KML).
 set -euo pipefail
-packages=(gdal-bin r-base-core r-cran-gstat r-cran-sp python3-scipy python3-skimage python3-matplotlib)
+packages=(gdal-bin r-base-core r-cran-gstat r-cran-sp python3-scipy python3-skimage python3-matplotlib python3-pandas)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

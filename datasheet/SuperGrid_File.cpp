@@ -9,13 +9,14 @@
 #include "datasheet/SuperGrid_Private.h"
 
 #include "core/Atomic_Output.h"
-#include "core/CSVReader.h"
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
 #include "core/VNFiles_OS.h"
 #include "core/XyList.h"
+#include "datasheet/Fast_Numbers.h"
 #include "datasheet/Legacy_Datasheet.h"
+#include "datasheet/Row_Text.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/MemoryStream.h"
@@ -410,62 +411,71 @@ bool TSuperGrid::Parse_VnDat(std::string& bytes, bool& repaired)
         if (ColType[c] == ctZVALUE) Unitz.Z_Units = ColUnit[c];
     }
 
-    std::string text = Node_Text(root.child("ROWDATA"));
+    // The rows are read where the parser left them: one CDATA section is the common case,
+    // several (a "]]>" split by the writer) are joined.
+    std::string joined;
+    std::string_view text;
+    {
+        const pugi::xml_node rowdata = root.child("ROWDATA");
+        int sections = 0;
+        for (pugi::xml_node child : rowdata.children())
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+                if (++sections == 1) text = child.value();
+            }
+        if (sections > 1) {
+            joined = Node_Text(rowdata);
+            text = joined;
+        }
+    }
     if (!text.empty()) {
         const std::size_t end = text.find_first_of("\r\n");
-        const std::size_t line_end = end == std::string::npos ? text.size() : end;
-        if (Trim(std::string_view(text).substr(0, line_end)).empty()) {
+        const std::size_t line_end = end == std::string_view::npos ? text.size() : end;
+        if (Trim_View(text.substr(0, line_end)).empty()) {
             std::size_t next = line_end;
             if (next < text.size() && text[next] == '\r') ++next;
             if (next < text.size() && text[next] == '\n') ++next;
-            text.erase(0, next);
+            text.remove_prefix(next);
         }
     }
     int lines = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
+    for (const char* p = text.data(), *end = p + text.size(); p < end; ++p) {
+        if (*p == '\r') {
             ++lines;
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else if (text[i] == '\n') {
+            if (p + 1 < end && p[1] == '\n') ++p;
+        } else if (*p == '\n') {
             ++lines;
         }
     }
     if (!text.empty() && text.back() != '\r' && text.back() != '\n') ++lines;
     if (lines >= RowCount()) SetRowCount(lines + fFixedRows);
 
-    TkqrCSVStringReader reader(512);
-    reader.SetFieldSeparatorCharCode(9);
-    reader.SetHeaderPresent(false);
-    reader.SetFieldCount_AutoDetect(false);
-    reader.SetFieldCount(column_elements);
-    reader.SetDataString(text);
-    text.clear();
-    text.shrink_to_fit();
-    reader.Open();
+    if (std::string repaired; TRow_Text::Repair_Utf8(text, repaired)) {
+        joined = std::move(repaired);
+        text = joined;
+    }
+    TRow_Text reader(text, column_elements);
     const int fields = std::min(column_elements, fColCount - 1);
     int r = fFixedRows;
     int last_percent = -1;
-    while (!reader.Eof()) {
+    while (reader.Next()) {
         if (r >= RowCount()) SetRowCount(RowCount() + 5);
         TRowCells& row = Row_Storage(r);
         row.clear();
         int last = -1;
         for (int k = fields - 1; k >= 0; --k)
-            if (!reader.Fields(k).Value().empty()) {
+            if (!reader.Field(k).empty()) {
                 last = k;
                 break;
             }
         row.reserve(static_cast<std::size_t>(last + 1));
-        for (int k = 0; k <= last; ++k) row.push_back(reader.Fields(k).Value());
+        for (int k = 0; k <= last; ++k) row.emplace_back(reader.Field(k));
         const int percent = static_cast<int>(100.0 * r / RowCount());
         if (percent != last_percent) {
             last_percent = percent;
             Current_Logger->Percent(r, RowCount());
         }
-        reader.Next();
         ++r;
     }
-    reader.Close();
 
     if (ColType[1] != ctSTATUS) {
         Repair_Older_Format();
@@ -532,7 +542,7 @@ bool TSuperGrid::XML_Load(const std::string& XML_File_Name)
     }
     bool ok = false;
     try {
-        TMemoryStream stream;
+        auto stream = std::make_unique<TMemoryStream>();
         if (Same_Text(Extract_File_Ext(path), ".atd")) {
             const std::string folder = Exe_Folder();
             const std::string converter = Find_Datasheet_Converter(folder);
@@ -543,7 +553,7 @@ bool TSuperGrid::XML_Load(const std::string& XML_File_Name)
                            "\" cannot be converted.";
             }
             if (converter.empty() ||
-                !Convert_Legacy_Datasheet(path, converter, stream, messages, Datasheet_Conversion_Time_Limit_Ms)) {
+                !Convert_Legacy_Datasheet(path, converter, *stream, messages, Datasheet_Conversion_Time_Limit_Ms)) {
                 Sheet_Log("Error: " + messages);
                 return false;
             }
@@ -568,9 +578,12 @@ bool TSuperGrid::XML_Load(const std::string& XML_File_Name)
                           "\" because the XML declaration is malformed.");
                 return false;
             }
-            if (!Load_Stream_Logged(path, &stream)) throw Exception("Unable to load SuperGrid XML file: " + path);
+            if (!Load_Stream_Logged(path, stream.get())) throw Exception("Unable to load SuperGrid XML file: " + path);
         }
-        ok = XML_Load_From_Stream(stream);
+        // The parser works on its own copy of the bytes: the file's is let go first.
+        std::string bytes = stream->ToString();
+        stream.reset();
+        ok = Load_Bytes(bytes);
         if (ok && OnUpdateMetaData) OnUpdateMetaData(false, true);
     } catch (const std::exception& e) {
         // The sheet is as it was before the load.

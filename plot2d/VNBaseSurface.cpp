@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -45,6 +46,31 @@ TVNBaseSurface::TVNBaseSurface()
 }
 
 TVNBaseSurface::~TVNBaseSurface() = default;
+
+// Posted points draw the same few symbols many thousand times.
+struct TVNBaseSurface::TSymbol_Cache {
+    std::unordered_map<std::int32_t, symbol_type> symbols;
+};
+
+void TVNBaseSurface::Load_Symbol(std::int32_t Index, symbol_type& Sym) const
+{
+    if (!fSymbols) fSymbols = std::make_unique<TSymbol_Cache>();
+    if (const auto known = fSymbols->symbols.find(Index); known != fSymbols->symbols.end()) {
+        Sym = known->second;
+        return;
+    }
+    Sym = symbol_type{};
+    if (!SymF() || !SymF()->Symbol_File_Open) return;
+    try {
+        SymF()->Load(Index);
+        Sym = SymF()->symbol;
+    } catch (const std::exception&) {
+        Sym = symbol_type{};
+    }
+    fSymbols->symbols.emplace(Index, Sym);
+}
+
+void TVNBaseSurface::Forget_Symbols() const { fSymbols.reset(); }
 
 void TVNBaseSurface::Plot_ColorCon_Triangles(std::int64_t Alayer, const TColorTriangles& Triangles,
                                              std::uint8_t Opacity, TColor TranspColor, const Rectangle_Type&)

@@ -208,6 +208,7 @@ TVNSurface::TVNSurface(TCanvas* Canvas)
 void TVNSurface::SetCanvas(TCanvas* Value)
 {
     FCanvas = Value;
+    Forget_Symbols();
     if (!Value)
         return;
     HDpi = Value->PixelsPerInchX();
@@ -600,18 +601,6 @@ void TVNSurface::Plot_Raster_Symbol(std::int64_t Alayer, std::int32_t Symbol, do
     Plot_Raster(Alayer, Vertices, img, false, 100, transp);
 }
 
-void TVNBaseSurface::Load_Symbol(std::int32_t Index, symbol_type& Sym) const
-{
-    Sym = symbol_type{};
-    if (!SymF() || !SymF()->Symbol_File_Open) return;
-    try {
-        SymF()->Load(Index);
-        Sym = SymF()->symbol;
-    } catch (const std::exception&) {
-        Sym = symbol_type{};
-    }
-}
-
 void TVNSurface::Plot_Symbol(std::int64_t Alayer, const xy_type& Origin, const LType& LineStyle, std::int32_t Index,
                              double HorzSize, double VertSize, double angle)
 {
@@ -639,14 +628,55 @@ void TVNSurface::Plot_Symbol(std::int64_t Alayer, const xy_type& Origin, const L
         return;
     }
     const double c = std::cos(angle * Deg_To_Rad), s = std::sin(angle * Deg_To_Rad);
-    for (int k = 0; k < total; ++k) {
+    auto ends = [&](int k, xy_type& a, xy_type& b) {
         const symbol_segment& g = sym.segment[k];
         const double x1 = HorzSize * g.x1 / 10.0, y1 = VertSize * g.y1 / 10.0;
         const double x2 = HorzSize * g.x2 / 10.0, y2 = VertSize * g.y2 / 10.0;
-        const xy_type a{Origin.X + x1 * c - y1 * s, Origin.Y + x1 * s + y1 * c};
-        const xy_type b{Origin.X + x2 * c - y2 * s, Origin.Y + x2 * s + y2 * c};
-        Plot_Line(Alayer, a, b, line);
+        a = {Origin.X + x1 * c - y1 * s, Origin.Y + x1 * s + y1 * c};
+        b = {Origin.X + x2 * c - y2 * s, Origin.Y + x2 * s + y2 * c};
+    };
+    QPainter* p = Painter();
+    if (!p)
+        return;
+    if (line.Style != psSolid) {
+        for (int k = 0; k < total; ++k) {
+            xy_type a, b;
+            ends(k, a, b);
+            Plot_Line(Alayer, a, b, line);
+        }
+        return;
     }
+    // The segments under one pen, each as the two-point line Plot_Line draws. Thin lines come out
+    // the same drawn all at once; wider ones are stroked differently in a batch, so they go one
+    // by one.
+    const int width = Scaled_Pen_Width(line.Width);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setPen(QPen(To_QColor(line.Color & 0xFFFFFF), width, Qt::SolidLine));
+    QLine lines[Symbol_Record_Segments];
+    QPoint dots[Symbol_Record_Segments];
+    int line_count = 0, dot_count = 0;
+    for (int k = 0; k < total; ++k) {
+        xy_type a, b;
+        ends(k, a, b);
+        const QPoint pa(x_local(a.X), y_local(a.Y)), pb(x_local(b.X), y_local(b.Y));
+        if (pa == pb) {
+            if (width <= 1)
+                dots[dot_count++] = pa;
+            else
+                p->drawPoint(pa);
+        } else if (width <= 1) {
+            lines[line_count++] = QLine(pa, pb);
+        } else {
+            const QPoint two[2] = {pa, pb};
+            p->drawPolyline(two, 2);
+        }
+    }
+    if (line_count > 0)
+        p->drawLines(lines, line_count);
+    if (dot_count > 0)
+        p->drawPoints(dots, dot_count);
+    p->restore();
 }
 
 bool Split_Coded_Text(const std::string& text, std::u32string& main_line, std::u32string& super_line,

@@ -221,8 +221,10 @@ public:
 
     TSymbolFile* SymF() const { return fSymF.get(); }
     // Sym becomes the symbol of that index from the open symbol file, or an empty symbol when there
-    // is no file or the index does not load.
+    // is no file or the index does not load. Each index is read once per surface and picture.
     void Load_Symbol(std::int32_t Index, symbol_type& Sym) const;
+    // Symbols are read again from the file on their next use.
+    void Forget_Symbols() const;
     TBitmap& Bmp() { return *fBmp; }
     TSurfaceFont Font;
     // Set by exporters to GIS formats: lines are not broken under their captions.
@@ -232,6 +234,8 @@ public:
 
 private:
     std::unique_ptr<TSymbolFile> fSymF;
+    struct TSymbol_Cache;
+    mutable std::unique_ptr<TSymbol_Cache> fSymbols;
     std::unique_ptr<TBitmap> fBmp;
 };
 

@@ -247,6 +247,9 @@ void TKML_Writer::set_icon_style(bool change_color, TColor color, int opacity, d
     std::string png;
     if (symbol_number == -1) {
         scale = 0;  // no icon: only the label shows
+    } else if (const auto known = icon_pngs_.find(symbol_number); known != icon_pngs_.end()) {
+        // Found, made and packed on the symbol's first placemark.
+        png = known->second;
     } else {
         char num[24];
         std::snprintf(num, sizeof num, "%04d", symbol_number);
@@ -266,6 +269,7 @@ void TKML_Writer::set_icon_style(bool change_color, TColor color, int opacity, d
             if (!made) return;
         }
         Add_File(png);
+        icon_pngs_.emplace(symbol_number, png);
     }
     Say("<IconStyle>");
     if (change_color) set_color(color, opacity);

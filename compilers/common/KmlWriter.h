@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 
 class QImage;
 struct TParticles;
@@ -198,4 +199,6 @@ private:
     void Remove_Working_File();
     std::FILE* KML_File = nullptr;
     bool write_failed_ = false;
+    // The packed icon of each symbol number: a file search per placemark costs several stats.
+    std::unordered_map<int, std::string> icon_pngs_;
 };

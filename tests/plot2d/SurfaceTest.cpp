@@ -1,11 +1,13 @@
 #include "plot2d/VNSurface.h"
 
 #include "Plot2dDrawSupport.h"
+#include "core/Geometry.h"
 #include "plot2d/Recording_Surface.h"
 #include "plot2d/ZbHeader7.h"
 #include "plot2d/ZbTextMetrics.h"
 #include "settings/Logger.h"
 #include "settings/VnDNA.h"
+#include "symbols/SymbolFile.h"
 #include "symbols/Table_Paths.h"
 #include "tests/core/TempFolder.h"
 
@@ -19,6 +21,21 @@
 namespace {
 
 TXYArray Pts(std::initializer_list<xy_type> p) { return TXYArray(p); }
+
+// The program's tables (symbols, patterns) with a configuration of its own, for one test.
+struct TTables_Env {
+    TTables_Env()
+    {
+        dna.Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
+        dna.Set_Config_Folder(tmp.dir() + "config");
+        dna.Set_User_Root_Folder(tmp.dir() + "data");
+        DNA = &dna;
+        dna.Set_Global_INI();
+    }
+    ~TTables_Env() { DNA = nullptr; }
+    TempFolder tmp;
+    TDNA dna;
+};
 
 std::string Text_Of(const TXYArray& a)
 {
@@ -216,13 +233,8 @@ TEST(Surface, TextPaintsWithinItsMeasuredRectangle)
 
 TEST(Surface, AMissingPatternFileIsReportedOncePerRun)
 {
-    TempFolder tmp;
-    TDNA dna;
-    dna.Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-    dna.Set_Config_Folder(tmp.dir() + "config");
-    dna.Set_User_Root_Folder(tmp.dir() + "data");
-    DNA = &dna;
-    dna.Set_Global_INI();
+    TTables_Env env;
+    TempFolder& tmp = env.tmp;
     const std::string missing = tmp.file("Gone.VaVuz");
     Set_Pattern_Table_Path(missing);
     struct TLines : TConsoleLogger {
@@ -246,7 +258,6 @@ TEST(Surface, AMissingPatternFileIsReportedOncePerRun)
             s.Plot_Patternfill(0, 4, header, square, pattern, New_Rectangle(10, 10, 60, 60));
     }
     Set_Current_Logger(nullptr);
-    DNA = nullptr;
     ASSERT_EQ(log.Lines.size(), 1u) << ::testing::PrintToString(log.Lines);
     EXPECT_EQ(log.Lines[0], "Error: Pattern file [" + missing + "] is missing. Pattern fills are left out.");
 }
@@ -320,5 +331,55 @@ TEST(Surface, TextDrawsTheSameWhateverWasDrawnBefore)
     for (const auto& c : plain) {
         paint_plain(c.text, c.x);
         EXPECT_EQ(same_titles(), "same") << "after painting " << c.text << " at " << c.x;
+    }
+}
+
+TEST(Surface, ASymbolPaintsAsItsSegmentsDrawnOneByOne)
+{
+    // Plot_Symbol draws all segments of a symbol at once; the picture must be that of each
+    // segment drawn as its own line, for thin and wide pens, rotated and stretched, and for the
+    // same symbol drawn again from the surface's memory of it.
+    TTables_Env env;
+    const struct {
+        int index, width;
+        double size_x, size_y, angle;
+    } cases[] = {{14, 1, 6, 6, 0}, {14, 1, 3.3, 7.1, 33}, {3, 0, 5, 5, 90}, {7, 2, 6, 4, 15},
+                 {22, 3, 9, 9, 200}, {14, 1, 0.2, 0.2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        const LType pen{psSolid, c.width, 0x2040C0, 0};
+        QImage batched(160, 120, QImage::Format_ARGB32), single(160, 120, QImage::Format_ARGB32);
+        batched.fill(Qt::white);
+        single.fill(Qt::white);
+        for (QImage* img : {&batched, &single}) {
+            img->setDotsPerMeterX(3780);
+            img->setDotsPerMeterY(3780);
+        }
+        {
+            TPainterCanvas canvas(&batched);
+            TVNSurface s(&canvas);
+            ASSERT_TRUE(s.SymF() && s.SymF()->Symbol_File_Open);
+            for (double x : {20.3, 61.7, 103.1})
+                s.Plot_Symbol(0, {x, 40.6}, pen, c.index, c.size_x, c.size_y, c.angle);
+        }
+        {
+            TPainterCanvas canvas(&single);
+            TVNSurface s(&canvas);
+            symbol_type sym{};
+            s.Load_Symbol(c.index, sym);
+            LType line = pen;
+            line.Width = std::max(line.Width, 1);  // a symbol's width 0 is drawn as 1
+            ASSERT_GT(sym.total_segments, 0);
+            const double co = std::cos(c.angle * Deg_To_Rad), si = std::sin(c.angle * Deg_To_Rad);
+            for (double x : {20.3, 61.7, 103.1})
+                for (int k = 0; k < sym.total_segments; ++k) {
+                    const symbol_segment& g = sym.segment[k];
+                    const double x1 = c.size_x * g.x1 / 10.0, y1 = c.size_y * g.y1 / 10.0;
+                    const double x2 = c.size_x * g.x2 / 10.0, y2 = c.size_y * g.y2 / 10.0;
+                    s.Plot_Line(0, {x + x1 * co - y1 * si, 40.6 + x1 * si + y1 * co},
+                                {x + x2 * co - y2 * si, 40.6 + x2 * si + y2 * co}, line);
+                }
+        }
+        EXPECT_TRUE(batched == single);
     }
 }
