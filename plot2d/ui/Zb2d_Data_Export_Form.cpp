@@ -285,7 +285,7 @@ std::vector<std::string> Export_Records_To_Zone_Table(const std::vector<TZb2D_Da
         }
         if (nearest < 0) continue;
         const std::string z = Float_To_Text(r.Z1, 1);
-        for (int col = 7; col <= used_cols && col < Grid.ColCount(); ++col) {
+        for (int col = 7; col < Grid.ColCount(); ++col) {
             if (Grid.Column_Name(col) != title) continue;
             Grid.Set_Cell(col, nearest, z);
             if (col > 7) Grid.Set_Cell(col - 1, nearest, z);

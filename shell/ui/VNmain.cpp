@@ -646,9 +646,10 @@ void TVN::Form_Show()
         }
         // The previous datasheet was reopened with the project above.
         if (DNA->Batch_Mode() && !DNA->Playlist_Mode && File_Exists(batch) && !LoadFile(batch)) Exit_Code = 1;
-        if (!DNA->Playlist_Mode && Playlist_Frame && Sys_Bool("PLAYLIST_AUTOLOAD", false))
+        if (!DNA->Playlist_Mode && Playlist_Frame && Sys_Bool("PLAYLIST_AUTOLOAD", false)) {
             Load_Previous_Playlist(Playlist_Frame->Items());
-        if (Playlist_Frame) Playlist_Frame->Update_Panel_Caption();
+            Playlist_Frame->Update_Panel_Caption();
+        }
     }
     // 7. The silent update check asks the server only when the user wants it.
     if (Sys_Bool("CHECK_VERSION", false)) Run_Start_Step(Start_Step::Check_For_Update, "The update check");
