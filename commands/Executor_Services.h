@@ -23,6 +23,8 @@ struct TExecutor_Services {
     std::function<int()> Current_Borehole_Id;
     std::function<void(bool Enabled)> Borehole_List_Controls;
     std::function<void(int BhId)> Go_To_Borehole;
+    // The Borehole Manager's data pages back on their first page (after the rock-colour runs).
+    std::function<void()> Show_First_Data_Page;
     std::function<void()> Refresh_Faults_Page;
     // ---- database backup: stores the main window's state, then backs up; 2 when cancelled
     std::function<void()> Store_Main_Window_State;
@@ -63,6 +65,7 @@ void For_Each_Executor_Service(TExecutor_Services& Services, F&& Visit)
     Visit("Current_Borehole_Id", Services.Current_Borehole_Id);
     Visit("Borehole_List_Controls", Services.Borehole_List_Controls);
     Visit("Go_To_Borehole", Services.Go_To_Borehole);
+    Visit("Show_First_Data_Page", Services.Show_First_Data_Page);
     Visit("Refresh_Faults_Page", Services.Refresh_Faults_Page);
     Visit("Store_Main_Window_State", Services.Store_Main_Window_State);
     Visit("Backup_Database", Services.Backup_Database);

@@ -6,6 +6,7 @@
 #include "core/Geometry.h"
 #include "core/Geometry_Shapes.h"
 #include "core/TextHelpers.h"
+#include "core/Private_Temp_Folder.h"
 #include "core/VNFiles_OS.h"
 #include "database/Sorted_Strata.h"
 #include "database/VnDmF.h"
@@ -21,7 +22,8 @@
 
 std::function<bool(const std::string& Unit_Name)> Build_Supplemental_Contacts;
 
-std::string Supplemental_Contact_File() { return Temp_Folder() + "TempBinStrat.bin"; }
+// The program's private temporary folder, where the solid model commands write it.
+std::string Supplemental_Contact_File() { return Program_Temp_Folder() + "TempBinStrat.bin"; }
 
 namespace {
 

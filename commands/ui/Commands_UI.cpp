@@ -12,11 +12,41 @@
 #include "commands/ui/Popup_Builder.h"
 #include "Frames/ui/Base_Frame.h"
 #include "database/IniSelectionForm.h"
+#include "platform/Dialogs.h"
+#include "settings/VnDNA.h"
+#include "settings/ui/Edit_Text_Dialog.h"
 #include "settings/ui/Icon_Module.h"
 
 #include <QMenu>
 #include <QPointer>
 #include <QToolButton>
+
+namespace {
+
+// A text report: a page of the run's output control, else a window of its own. A batch run
+// shows none, so nothing waits for a reader.
+bool Show_Text_Report(const TText_View_Request& Request)
+{
+    if (Dialog_Batch_Mode() || (DNA && DNA->Batch_Mode() && !DNA->Playlist_Mode)) return true;
+    const std::string title = Request.Caption.empty() ? Request.File_Name : Request.Caption;
+    if (Request.Docked && Request.Dock_Site) {
+        auto* d = new TEditTextDialog(nullptr);
+        d->setWindowFlags(Qt::Widget);
+        d->SetTitle(title);
+        d->Editor->SetLines(Request.Lines);
+        if (Request.File_Name != "untitled") d->Editor->SetFilename(Request.File_Name);
+        d->Editor->Modified = false;
+        if (Dock_Output_Form(Request.Dock_Site, d)) return true;
+        delete d;
+        return false;
+    }
+    TEditTextDialog* d = Show_Text_List_Editor(Request.Lines, title);
+    if (Request.File_Name != "untitled") d->Editor->SetFilename(Request.File_Name);
+    d->Editor->Modified = false;
+    return true;
+}
+
+}  // namespace
 
 void Install_Commands_UI()
 {
@@ -38,6 +68,7 @@ void Install_Commands_UI()
     Set_Launch_Command_On_Main_Datasheet([](int Command) { Launch_Command_Reporting(Command, nullptr); });
     // Viewers opened by a run become pages of the run's output page control.
     Set_Dock_Output_Form([](TOutput_Page_Control* Site, QWidget* Form) { return Site->Dock_Form(Form) != nullptr; });
+    Output_Services().Show_Text_Report = Show_Text_Report;
     // The help buttons of lower windows, which build their menu when clicked: the owner they
     // pass is the button.
     Help_Popup_Builder() = [](void* owner, const std::vector<std::pair<std::string, std::string>>& items) {

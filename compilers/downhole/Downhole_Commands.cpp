@@ -2,6 +2,7 @@
 #include "compilers/downhole/Downhole_Plot_Commands.h"
 
 #include "commands/Command_Registry.h"
+#include "commands/Executor_Services.h"
 #include "commands/Master_Compiler.h"
 #include "compilers/downhole/GT_Compositing.h"
 #include "compilers/downhole/Gamma_To_Grade.h"
@@ -253,8 +254,13 @@ void Register_Commands(TCommand_Registry& Registry)
     Add(Registry, 433, true, [] { return Run_Lith_To_Idata(true); });
     Add(Registry, 434, true, [] { return Run_Lith_To_Idata(false); });
     Add(Registry, 241, true, Run_Gamma_To_Grade);
-    Add(Registry, 159, false, Run_Comments_To_Color);
-    Add(Registry, 584, false, Run_Bitmaps_To_Colors);
+    // The rock colours rewritten, the manager's data pages start again on their first page.
+    for (const auto& [command, run] : {std::pair{159, &Run_Comments_To_Color}, std::pair{584, &Run_Bitmaps_To_Colors}})
+        Add(Registry, command, false, [run] {
+            const bool ok = run();
+            if (const auto& show = Executor_Services().Show_First_Data_Page) show();
+            return ok;
+        });
 
     for (int command : {340, 500}) {
         TCommand_Row row;

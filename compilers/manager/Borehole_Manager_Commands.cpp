@@ -5,10 +5,12 @@
 #include "compilers/manager/Datasheet_File_Rows.h"
 
 #include "boreholes/DeDup_INI_Converter.h"
+#include "database/Borehole_Records.h"
 #include "database/Integrity_Report.h"
 #include "settings/Devavu2.h"
 
 #include "commands/Command_Registry.h"
+#include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "core/Text_Files.h"
 #include "database/DictData.h"
@@ -207,6 +209,11 @@ void Register_Commands(TCommand_Registry& Registry)
 void Register_Family(TFamily_Registrar& Family)
 {
     Register_Commands(Family.Commands);
+    if (!Family.Installing()) return;
+    // After an import the type tables keep only the types some row uses.
+    Launch_Services().Purge_Unused_Types = [] {
+        if (dmf && dmf->dmConnection.Connected()) Purge_Unused_Types(dmf->dmConnection);
+    };
 }
 
 }  // namespace Borehole_Manager_Commands

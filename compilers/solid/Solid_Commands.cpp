@@ -1,5 +1,6 @@
 #include "compilers/solid/Solid_Commands.h"
 
+#include "compilers/solid/Make_Bin_Strat.h"
 #include "compilers/solid/Plan_Map_Compiler.h"
 #include "compilers/solid/Solid_Grid_Rows.h"
 
@@ -19,6 +20,7 @@
 #include "commands/Master_Compiler.h"
 #include "commands/Output_Services.h"
 #include "Zembra3D/Solid_Volumetrics.h"
+#include "datasheet/Borehole_Particles.h"
 #include "Zembra3D/Zb3D_Object.h"
 #include "core/File_Paths.h"
 #include "core/Private_Temp_Folder.h"
@@ -448,6 +450,8 @@ void Register_Family(TFamily_Registrar& Family)
     Register_Commands(Family.Commands);
     if (!Family.Installing()) return;
     Install_Executor_Services(*Family.Executor);
+    // A stratigraphy model with supplemental data reads the picks this family writes.
+    Build_Supplemental_Contacts = Make_Bin_Strat_File;
 }
 
 }  // namespace Solid_Commands

@@ -461,13 +461,14 @@ void RefreshFkDataset(TBM& Frame, TLayerTrackType TrackType)
         }
 }
 
-void AutoConfigureImportedDataPages(TBM& Frame)
+void AutoConfigureImportedDataPages(TBM* Frame)
 {
-    if (dmf && Read_Opt_Bool("BOREHOLE_MANAGER", "AUTO_CONFIGURE_IMPORTED_DATA_PAGES", true)) {
+    if (dmf && dmf->dmConnection.Connected() &&
+        Read_Opt_Bool("BOREHOLE_MANAGER", "AUTO_CONFIGURE_IMPORTED_DATA_PAGES", true)) {
         TBoreholeManagerPageRepository repo(&dmf->dmConnection);
         repo.AssignPopulatedUnassignedColumnsToDefaultPages();
     }
-    RefreshCompositePages(Frame);
+    if (Frame) RefreshCompositePages(*Frame);
 }
 
 std::string Grid_Column_Fields_Text(TAbstractDbBob& Page)

@@ -48,8 +48,8 @@ void ReSetFloatDisplay(TBM& Frame);
 // The type lists, then the data, of every table page of that kind.
 void RefreshFkDataset(TBM& Frame, TLayerTrackType TrackType);
 // After an import: populated, unassigned data columns go to the default pages when the
-// setting allows, then the composite pages are rebuilt.
-void AutoConfigureImportedDataPages(TBM& Frame);
+// setting allows, then the composite pages of an open manager (Frame) are rebuilt.
+void AutoConfigureImportedDataPages(TBM* Frame);
 // "<table>'s Grid Column Fields: a, (b), c" of the page's grid columns (hidden ones in brackets).
 std::string Grid_Column_Fields_Text(TAbstractDbBob& Page);
 // Shows the active page's column fields.

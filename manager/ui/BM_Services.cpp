@@ -3,6 +3,7 @@
 // window keeps its borehole as well.
 
 #include "manager/ui/BM.h"
+#include "manager/ui/BM_Data_Pages.h"
 
 #include "commands/Executor_Services.h"
 #include "commands/Launch_Command.h"
@@ -81,6 +82,11 @@ void Register_Borehole_Manager_Services()
     s.Current_Borehole_Id = [] { return List_Borehole_Id(); };
     s.Borehole_List_Controls = [](bool Enabled) { Set_List_Controls(Enabled); };
     s.Go_To_Borehole = [](int BhId) { Go_To_List_Borehole(BhId); };
+    s.Show_First_Data_Page = [] {
+        if (TBM* bm = Borehole_Manager(); bm && bm->Data_Page_Control->count() > 0) bm->Data_Page_Control->setCurrentIndex(0);
+    };
+    // Imported I/P/T tracks join the default data pages; an open manager shows them.
+    Launch_Services().Auto_Configure_Imported_Data_Pages = [] { AutoConfigureImportedDataPages(Borehole_Manager()); };
     Output_Services().Borehole_Locations = [] { return Borehole_Locations(); };
     Register_Direct_Action(116, [](unsigned, TSuperGrid*) {
         TBM* bm = Borehole_Manager();

@@ -1,4 +1,5 @@
 #include "manager/ui/DataEdit_Commands.h"
+#include "compilers/landsurvey/ui/Gen_Land_Grid_Dialog.h"
 
 #include "manager/ui/DataEdit_Form.h"
 #include "manager/ui/SelectBHFrm.h"
@@ -22,6 +23,7 @@
 #include "symbols/ui/ColorMakerForm.h"
 #include "symbols/ui/ColorPickerFrm.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCursor>
 #include <QDialog>
@@ -496,7 +498,12 @@ void TDataEdit_Commands::cmdFilterExecute()
 
 // ---- land grids
 
-void TDataEdit_Commands::cmdLandGridExecute() { Not_Built("The land-grid file builder"); }
+void TDataEdit_Commands::cmdLandGridExecute()
+{
+    if (Dialog_Batch_Mode()) return;
+    TdlgGenLandGrid d(QApplication::activeWindow());
+    d.exec();
+}
 
 bool TDataEdit_Commands::Ask_Save_Before_Import()
 {

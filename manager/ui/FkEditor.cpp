@@ -10,6 +10,7 @@
 #include "core/TextHelpers.h"
 #include "database/DbDataDefs.h"
 #include "database/DictData.h"
+#include "database/OptLocFieldsDlg.h"
 #include "database/Type_Table_Edits.h"
 #include "database/VnDmF.h"
 #include "database/ui/DirPick_Windows.h"
@@ -20,6 +21,7 @@
 #include "platform/Field.h"
 #include "settings/Color_Helpers.h"
 #include "settings/Help_Topics.h"
+#include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/ui/Layout_Helpers.h"
 
@@ -589,10 +591,37 @@ void TdlgFkEditor::Assign_Patterns_to_Keywords_OnClick()
     Refresh_Data();
 }
 
-// The optional-fields dialog works on a table's tab sheet, which the type tables lack.
+// The type tables have no tab sheet of their own: the fields are those of the data table whose
+// tab sheet the editor shows (Lithology for the lithology types).
 void TdlgFkEditor::EditFields()
 {
-    Message_Dlg("The optional fields of the type-table editor are not built yet.", mtError, {mbOK});
+    if (!DataSet() || !dmDict || !dmf) return;
+    const std::string table = frmDbFkBob->fkTableName;
+    try {
+        std::unique_ptr<TFDQuery> data = dmf->GetDataSet(table);
+        if (data) dmDict->CheckTable(table, data.get(), true);
+        TdlgOptLocFields dialog(dmDict);
+        dialog.SetTableName(table);
+        const TModalResult result = dialog.ShowModal();
+        if (result == mrOk) {
+            dialog.DeleteFields();
+            if (auto* q = dynamic_cast<TFDQuery*>(DataSet()))
+                dmDict->CheckTableFields(frmDbFkBob->TableName(), *q, !Project || Project->ExecuteScripts);
+            // The new columns come with a dataset made again from the dictionary.
+            const bool deletes = frmDbFkBob->AllowDeletes;
+            Bind(fTrackType, deletes);
+        } else if (dialog.AddedField && data) {
+            // Fields added to the dictionary but never made in the table go again.
+            TDataSet& f = dmDict->cdField;
+            for (const auto& o : dialog.Opts)
+                if (o->FieldId > 0 && f.Locate("FieldId", TVariant(o->FieldId)) &&
+                    !data->FindField(f.FieldByName("FieldName").AsString()))
+                    f.Delete();
+        }
+    } catch (const std::exception& e) {
+        Report(e);
+    }
+    Refresh_Data();
 }
 
 bool TdlgFkEditor::FormCloseQuery()

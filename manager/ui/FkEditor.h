@@ -6,7 +6,8 @@
 // copying the lithology or stratigraphy types across, name case, sorting by a column title, the
 // density unit and the pattern assistant. Edits are posted row by row to the project database.
 // The File menu's imports and exports run through manager/ui/FkEditor_Transfers.h. "Edit Fields "
-// reports that it is not built yet: the dictionary keeps no tab sheet for the type tables.
+// opens the optional fields of the data table whose tab sheet the editor shows (the dictionary
+// keeps no tab sheet for the type tables).
 // Settings: SYS FK_EDIT_WIDTH, FK_EDIT_HEIGHT, FK_EDIT_LEFT, FK_EDIT_TOP (placement, written when
 // the editor is destroyed); LITH_TABLE, STRAT_TABLE, ZEREZIVIRI_TABLE DENSITY_UNITS (the ticked
 // density unit, written on close). Closing asks about duplicate G values. Main thread.

@@ -449,14 +449,13 @@ void TQuickMap_Core_Frame::Show_PopDown(QAction* Sender)
         {Size_Options, QuickMap_Size_Options},          {Symbol_Options, QuickMap_Symbol_Options},
         {Track_Options, QuickMap_Track_Options},        {TD_Symbol_Options, QuickMap_TD_Symbol_Options},
         {Label_Options, QuickMap_Label_Options},        {Border_Options, QuickMap_Border_Options},
-        {Misc_Options, QuickMap_Misc_Options}};
+        {Misc_Options, QuickMap_Misc_Options},          {Image_Options, QuickMap_Misc_Options}};
+    // The background image has no settings of its own: its button opens the map's margin and
+    // background colour.
     TQuickMap_PopDown* panel = nullptr;
     for (const auto& [a, p] : panels)
         if (a == Sender) panel = p;
-    if (!panel) {
-        Report_Not_Built("The quick map's background image options");
-        return;
-    }
+    if (!panel) return;
     QWidget* button = Button_Of(Sender);
     const QPoint corner = button ? button->mapToGlobal(QPoint(0, button->height() + 4)) : mapToGlobal(QPoint(0, 0));
     panel->Open_At(corner);

@@ -3,7 +3,11 @@
 #include "manager/ui/BoreholeManagerPageDlg.h"
 #include "manager/Data_Page_Rules.h"
 #include "boreholes/ui/Responder_Answers.h"
+#include "core/TextHelpers.h"
 #include "database/DictData.h"
+#include "database/OptLocFieldsDlg.h"
+#include "database/VnDmF.h"
+#include "platform/FDQuery.h"
 #include "platform/DbVariant.h"
 #include "settings/Color_Helpers.h"
 #include "settings/Devavu.h"
@@ -309,7 +313,47 @@ TModalResult TdlgTabView::cmdEditTab()
 
 void TdlgTabView::cmdEditFields()
 {
-    Message_Dlg("The optional fields of the tab manager are not built yet.", mtError, {mbOK});
+    QListWidgetItem* it = clbTabs->currentItem();
+    if (!it) return;
+    TDataSet& t = fDict.cdTabSheet;
+    if (!t.Locate("Caption", TVariant(it->text().toStdString()), loCaseInsensitive)) return;
+    const std::string table = t.FieldByName("TableName").AsString();
+    fDict.PositionCdTabSheet(table);
+    const bool location = Same_Text(table, "Location");
+    std::unique_ptr<TFDQuery> own;
+    TDataSet* data = nullptr;
+    if (location && dmf) {
+        data = &dmf->qLocData;
+        fDict.CheckTable(table, data, false);
+    } else if (dmf) {
+        own = dmf->GetDataSet(table);
+        data = own.get();
+        if (data) fDict.CheckTable(table, data, true);
+    }
+    TdlgOptLocFields dialog(&fDict);
+    dialog.SetTableName(table);
+    const TModalResult result = dialog.ShowModal();
+    if (result == mrOk) {
+        dialog.DeleteFields();
+        FieldsModified = true;
+        if (std::find(TableLst.begin(), TableLst.end(), table) == TableLst.end()) TableLst.push_back(table);
+    } else if (dialog.AddedField && data) {
+        // Fields added to the dictionary but never made in the table go again.
+        FieldsModified = dialog.FieldsModified;
+        TDataSet& f = fDict.cdField;
+        for (const auto& o : dialog.Opts)
+            if (o->FieldId > 0 && f.Locate("FieldId", TVariant(o->FieldId)) &&
+                !data->FindField(f.FieldByName("FieldName").AsString()))
+                f.Delete();
+    }
+    if (location && dmf) {
+        std::string sort = dmf->ReadString("General", "Location_Sort_Fields", "");
+        if (fDict.CheckLocationIndex(sort)) {
+            dmf->WriteString("General", "Location_Sort_Fields", sort);
+            dmf->qLocNames.Close();
+            dmf->qLocNames.Open();
+        }
+    }
 }
 
 void TdlgTabView::cmdConfigureDataPages()

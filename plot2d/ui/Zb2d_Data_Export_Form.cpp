@@ -11,6 +11,7 @@
 #include "platform/MemoryStream.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
+#include "settings/Standby.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -249,8 +250,49 @@ void Run_Zb2D_Data_Export(const std::vector<std::string>& Lines, TZbDiagram Diag
         Export_Records_To_Boreholes(records, *dmf, o);
         return;
     }
-    // The zone table destination is offered nowhere; a setting that names it is reported.
-    Message_Dlg("The zone table export is not built yet.", mtWarning, {mbOK});
+    // The zone table destination is offered nowhere: only a setting names it.
+    TSuperGrid* grid = Output_Services().Main_Datasheet ? Output_Services().Main_Datasheet() : nullptr;
+    if (!grid) {
+        Message_Dlg("The datasheet is not available.", mtWarning, {mbOK});
+        return;
+    }
+    Standby_Show("Searching ...", false);
+    const std::vector<std::string> names = Export_Records_To_Zone_Table(records, *grid, Read_Opt_String(Section, "ZONE", "Z01"));
+    if (IStandby_Window* w = Standby_Window())
+        for (const std::string& n : names) w->Set_Status(n);
+    Standby_Close();
+}
+
+std::vector<std::string> Export_Records_To_Zone_Table(const std::vector<TZb2D_Data_Record>& Records, TSuperGrid& Grid,
+                                                      const std::string& Zone)
+{
+    std::vector<std::string> names;
+    int used_cols = 0, used_rows = 0;
+    Grid.Get_Used_Cols_Rows(used_cols, used_rows);
+    const std::string title = "Top:" + Zone;
+    for (const TZb2D_Data_Record& r : Records) {
+        if (r.Kind != 3) continue;
+        int nearest = -1;
+        double best = 0;
+        for (int row = 1; row <= used_rows && row < Grid.RowCount(); ++row) {
+            double x = 0, y = 0;
+            if (!Try_Text_To_Float(Grid.Cells(3, row), x) || !Try_Text_To_Float(Grid.Cells(4, row), y)) continue;
+            const double d = (x - r.X1) * (x - r.X1) + (y - r.Y1) * (y - r.Y1);
+            if (nearest < 0 || d < best) {
+                nearest = row;
+                best = d;
+            }
+        }
+        if (nearest < 0) continue;
+        const std::string z = Float_To_Text(r.Z1, 1);
+        for (int col = 7; col < Grid.ColCount(); ++col) {
+            if (Grid.Column_Name(col) != title) continue;
+            Grid.Set_Cell(col, nearest, z);
+            if (col > 7) Grid.Set_Cell(col - 1, nearest, z);
+        }
+        names.push_back(Grid.Cells(2, nearest));
+    }
+    return names;
 }
 
 int Export_Records_To_Datasheet(const std::vector<TZb2D_Data_Record>& Records, TSuperGrid& Grid,

@@ -70,3 +70,8 @@ struct TDatasheet_Decimals {
 int Export_Records_To_Datasheet(const std::vector<TZb2D_Data_Record>& Records, TSuperGrid& Grid,
                                 const TDatasheet_Columns& Cols, const TDatasheet_Decimals& Dec,
                                 TZb2D_Data_Export_Type Type, bool Convert);
+// The zone table: each polyline vertex goes to the datasheet row nearest it (columns 3 and 4;
+// the first nearest row wins), whose "Top:" + Zone columns from column 7 on, and the column
+// before each beyond 7, take the vertex's z with one decimal. Answers the rows' column 2 names.
+std::vector<std::string> Export_Records_To_Zone_Table(const std::vector<TZb2D_Data_Record>& Records, TSuperGrid& Grid,
+                                                      const std::string& Zone);

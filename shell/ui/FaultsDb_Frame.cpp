@@ -1,13 +1,16 @@
 #include "shell/ui/FaultsDb_Frame.h"
 
+#include "commands/ui/Popup_Builder.h"
 #include "core/TextHelpers.h"
 #include "database/DictData.h"
 #include "database/VnDmF.h"
 #include "platform/DbErrors.h"
 #include "platform/Dialogs.h"
 #include "platform/FDConnection.h"
+#include "platform/FDQuery.h"
 #include "platform/SQLPreprocessor.h"
 #include "plot2d/ui/Item_Dialogs.h"
+#include "gridding/Faults.h"
 #include "settings/Color_Helpers.h"
 #include "settings/Logger.h"
 
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -208,38 +212,48 @@ TFaultsDb_Frame::TFaultsDb_Frame(QWidget* Parent, TFDConnection* Connection, Tdm
     auto* column = new QVBoxLayout(bar);
     column->setContentsMargins(2, 2, 2, 2);
     auto button = [&](const char* name, const char* caption, const char* hint) {
-        auto* b = new QPushButton(caption, bar);
+        auto* b = new QToolButton(bar);
         b->setObjectName(name);
+        b->setText(caption);
         b->setToolTip(hint);
-        b->setFlat(true);
+        b->setAutoRaise(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         column->addWidget(b);
         Buttons.push_back(b);
         return b;
     };
+    // The fault commands come from the catalogue's menu of each button, built on its first click.
     for (const auto& [name, caption, hint] :
          {std::tuple{"Fault_Display_Button", "Display", "Display faults as maps and 3D diagrams."},
           std::tuple{"Fault_Import_Button", "Import", "Import faults information from other formats."},
           std::tuple{"Fault_Export_Button", "Export", "Export fault table to other formats."}}) {
-        QPushButton* b = button(name, caption, hint);
-        const std::string what = std::string("The fault ") + Lower_Case(caption) + " commands menu";
-        connect(b, &QPushButton::clicked, this, [what] { Current_Logger->Add("Error: " + what + " is not built yet."); });
+        QToolButton* b = button(name, caption, hint);
+        b->setPopupMode(QToolButton::InstantPopup);
+        connect(b, &QToolButton::clicked, this, [b] {
+            if (b->menu()) return;
+            Show_Popup_Builder_Menu(b, nullptr, 0);
+            if (b->menu() && b->isVisible()) QMetaObject::invokeMethod(b, &QToolButton::showMenu, Qt::QueuedConnection);
+        });
     }
-    QPushButton* enable = button("Fault_Enable_Button", "Enable", "Enable (check) all faults.");
+    QToolButton* enable = button("Fault_Enable_Button", "Enable", "Enable (check) all faults.");
+    enable->setPopupMode(QToolButton::InstantPopup);
     auto* enable_menu = new QMenu(enable);
     connect(enable_menu->addAction("Enable All"), &QAction::triggered, this, [this] { cmdEnableAllExecute(); });
     connect(enable_menu->addAction("Enable Group"), &QAction::triggered, this, [this] { cmdEnableGroupExecute(); });
     enable->setMenu(enable_menu);
-    QPushButton* disable = button("Fault_Disable_Button", "Disable", "Disable (uncheck) all faults.");
+    QToolButton* disable = button("Fault_Disable_Button", "Disable", "Disable (uncheck) all faults.");
+    disable->setPopupMode(QToolButton::InstantPopup);
     auto* disable_menu = new QMenu(disable);
     connect(disable_menu->addAction("Disable All"), &QAction::triggered, this, [this] { cmdDisableAllExecute(); });
     connect(disable_menu->addAction("Disable Group"), &QAction::triggered, this, [this] { cmdDisableGroupExecute(); });
     disable->setMenu(disable_menu);
-    connect(button("Erase_Disabled_Button", "Erase", "Erase all disabled faults."), &QPushButton::clicked, this,
+    connect(button("Erase_Disabled_Button", "Erase", "Erase all disabled faults."), &QToolButton::clicked, this,
             [this] { cmdEraseDisabledExecute(); });
-    connect(button("Optimize_Button", "Optimize", "Optimize column widths."), &QPushButton::clicked, this,
+    connect(button("Optimize_Button", "Optimize", "Optimize column widths."), &QToolButton::clicked, this,
             [this] { cmdResetTabColumnsExecute(); });
-    connect(button("Edit_Fault_Button", "Edit", "Edit properties for highlighted fault."), &QPushButton::clicked, this,
-            [] { Current_Logger->Add("Error: The fault properties dialog of the pane is not built yet."); });
+    connect(button("Edit_Fault_Button", "Edit", "Edit properties for highlighted fault."), &QToolButton::clicked, this,
+            [this] { cmdEditFaultExecute(); });
     column->addStretch(1);
     row->addWidget(bar);
 
@@ -381,6 +395,24 @@ void TFaultsDb_Frame::cmdEraseDisabledExecute()
     for (int r = 0; r < model_->rowCount(); ++r)
         if (Same_Text(model_->Value(r, "Name").AsString(), name)) row = r;
     if (model_->rowCount() > 0) Grid->setCurrentIndex(model_->index(row, std::max(current.column(), 0)));
+}
+
+void TFaultsDb_Frame::cmdEditFaultExecute()
+{
+    TFDConnection* c = Connection();
+    const QModelIndex current = Grid->currentIndex();
+    if (!c || !current.isValid()) return;
+    try {
+        TFDQuery q(c);
+        q.SetSQL("SELECT * FROM {id Fault}");
+        q.Open();
+        if (!q.Locate("FaultId", TVariant(model_->Fault_Id(current.row())))) return;
+        Edit_Fault_Row(q);
+    } catch (const std::exception& e) {
+        Current_Logger->Add(std::string("Error: ") + e.what());
+    }
+    Refresh_List();
+    if (model_->rowCount() > current.row()) Grid->setCurrentIndex(model_->index(current.row(), current.column()));
 }
 
 void TFaultsDb_Frame::Delete_Current_Fault()

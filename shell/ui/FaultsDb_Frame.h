@@ -23,6 +23,7 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 class QTabWidget;
 class QTableView;
 class TdmDict;
@@ -91,6 +92,8 @@ public:
     void cmdDisableGroupExecute() { Set_Group(false); }
     void cmdEraseDisabledExecute();
     void cmdResetTabColumnsExecute();
+    // The fault properties dialog on the current row; the list is read again afterwards.
+    void cmdEditFaultExecute();
     // Deletes the fault of the current row after asking.
     void Delete_Current_Fault();
     // The double-click of a cell: the colour chooser on a colour field (custom colours of the
@@ -105,7 +108,7 @@ public:
     std::function<bool(TfrmFaultGroup& Dialog)> Run_Group_Dialog;
     QTableView* Grid = nullptr;
     int errorcnt = 0;
-    std::vector<QPushButton*> Buttons;
+    std::vector<QToolButton*> Buttons;
 
 private:
     TFDConnection* Connection() const;

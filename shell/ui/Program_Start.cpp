@@ -121,8 +121,8 @@ void Install_Startup_Services()
         }
     };
     Set_UI_Hooks(std::move(ui));
-    // The item windows' dialogs: this unit's own, the project's output extent, and the type
-    // pickers of a later unit.
+    // The item windows' dialogs as the 2D windows installed them (the project type picker among
+    // them), with the project's output extent.
     TItem_Dialogs items = Item_Dialogs();
     items.Get_Output_Extent = [](Rectangle_Type& Extent) {
         if (!Project) return false;
@@ -139,10 +139,6 @@ void Install_Startup_Services()
         Project->X.Max = Extent.X_Max;
         Project->Y.Max = Extent.Y_Max;
         Project->Notify_Dims_Changed();
-    };
-    items.Pick_Type = [](TLayerTrackType, std::string&, Pattern_Rec&) {
-        Current_Logger->Add("Error: The project type picker is not built yet.");
-        return false;
     };
     Set_Item_Dialogs(std::move(items));
     // The project's changes of its coordinate system: the wizard's units page, the coordinate

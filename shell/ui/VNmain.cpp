@@ -15,6 +15,7 @@
 #include "commands/ui/Commands_UI.h"
 #include "commands/ui/Dock_Host.h"
 #include "commands/ui/History_Frame.h"
+#include "commands/Playlist_Files.h"
 #include "commands/ui/Playlist_Frame.h"
 #include "datasheet/ui/Datasheet_Frame.h"
 #include "core/Conversions.h"
@@ -643,13 +644,12 @@ void TVN::Form_Show()
             DNA->Prjct = DNA->Playlist_Mode;
             DNA->Prjct_Folder = Extract_File_Path(batch);
         }
-        if (DNA->Batch_Mode() && !DNA->Playlist_Mode && File_Exists(batch)) {
-            if (!LoadFile(batch)) Exit_Code = 1;
-        } else if (Sys_Bool("LOAD_LAST_USED_ATD_FILE_ON_STARTUP", false)) {
-            Current_Logger->Add("Error: Reopening the previous datasheet is not built yet.");
+        // The previous datasheet was reopened with the project above.
+        if (DNA->Batch_Mode() && !DNA->Playlist_Mode && File_Exists(batch) && !LoadFile(batch)) Exit_Code = 1;
+        if (!DNA->Playlist_Mode && Playlist_Frame && Sys_Bool("PLAYLIST_AUTOLOAD", false)) {
+            Load_Previous_Playlist(Playlist_Frame->Items());
+            Playlist_Frame->Update_Panel_Caption();
         }
-        if (!DNA->Playlist_Mode && Sys_Bool("PLAYLIST_AUTOLOAD", false))
-            Current_Logger->Add("Error: Reloading the previous playlist is not built yet.");
     }
     // 7. The silent update check asks the server only when the user wants it.
     if (Sys_Bool("CHECK_VERSION", false)) Run_Start_Step(Start_Step::Check_For_Update, "The update check");

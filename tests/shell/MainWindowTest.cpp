@@ -20,7 +20,9 @@
 #include "commands/ui/History_Frame.h"
 #include "commands/Executor_Services.h"
 #include "commands/Output_Services.h"
+#include "datasheet/Borehole_Particles.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "compilers/solid/Make_Bin_Strat.h"
 #include "datasheet/ui/Datasheet_Frame.h"
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Items.h"
@@ -524,9 +526,6 @@ TEST_F(Main_Window, StartupServicesInstallEveryHook)
     Rectangle_Type r{};
     EXPECT_TRUE(Item_Dialogs().Get_Output_Extent(r));
     EXPECT_EQ(r.X_Max, 25);
-    std::string name;
-    Pattern_Rec pattern{};
-    EXPECT_FALSE(Item_Dialogs().Pick_Type(lttLith, name, pattern));
     TUnitz unitz;
     TZbDiagram kind = zbMap;
     const TSet_Diagram_Coordinates dialog = Set_Diagram_Coordinates_Dialog(nullptr);
@@ -534,8 +533,18 @@ TEST_F(Main_Window, StartupServicesInstallEveryHook)
     Set_Diagram_Coordinates_Dialog(dialog);
     Project = nullptr;
     Set_Current_Logger(vn->History);
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"Error: The project type picker is not built yet.",
-                                                   "Error: The diagram coordinate system dialog is not built yet."}));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"Error: The diagram coordinate system dialog is not built yet."}));
+
+    // No stand-in replaces a window the 2D item windows built: the start-up keeps their own.
+    const TItem_Dialogs built = Standard_Item_Dialogs();
+    const TItem_Dialogs& installed = Item_Dialogs();
+    EXPECT_TRUE(Same_Function(installed.Edit_Line_Type, built.Edit_Line_Type));
+    EXPECT_TRUE(Same_Function(installed.Edit_Pattern, built.Edit_Pattern));
+    EXPECT_TRUE(Same_Function(installed.Select_Symbol, built.Select_Symbol));
+    EXPECT_TRUE(Same_Function(installed.Choose_Raster_Symbol, built.Choose_Raster_Symbol));
+    EXPECT_TRUE(Same_Function(installed.Pick_Type, built.Pick_Type)) << "the project type picker was replaced";
+    EXPECT_TRUE(Same_Function(std::function<bool(const std::string&)>(Build_Supplemental_Contacts),
+                              std::function<bool(const std::string&)>(Make_Bin_Strat_File)));
     Set_Main_Window(nullptr);
     vn->close();
 }

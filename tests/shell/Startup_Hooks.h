@@ -4,6 +4,7 @@
 // empty; the values behind Set_ functions that are no hooks; and the allow-list of the parts a
 // later unit fills. The start-up test compares them with the Set_ declarations of the sources.
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -48,6 +49,17 @@ bool Swapped_In(H (*Set)(H))
     const bool on = static_cast<bool>(old);
     Set(std::move(old));
     return on;
+}
+
+// Whether an installed hook is the very function a library built (false when either is empty or
+// something else, a stand-in, took its place).
+template <typename R, typename... A>
+bool Same_Function(const std::function<R(A...)>& Installed, const std::function<R(A...)>& Built)
+{
+    using P = R (*)(A...);
+    const P* i = Installed.template target<P>();
+    const P* b = Built.template target<P>();
+    return i && b && *i == *b;
 }
 
 // A hook struct, emptied and put back the same way.

@@ -17,6 +17,7 @@
 #include "database/OptFieldTemplate.h"
 #include "database/OptLocFieldsDlg.h"
 #include "database/ui/LayerPickerForm.h"
+#include "datasheet/Borehole_Particles.h"
 #include "datasheet/DeclusteringReport.h"
 #include "datasheet/Particle_Core.h"
 #include "datasheet/Pick_Lists.h"
@@ -80,6 +81,7 @@ void Add_Base_Hook_Parts(std::vector<THook_Part>& Parts, TVN&)
     add("Set_System_Table_Opener", Swapped_In(Set_System_Table_Opener));
     add("Set_Type_Table_Editor", Swapped_In(Set_Type_Table_Editor));
     add("Set_Launch_Forms_Refresher", Swapped_In(Set_Launch_Forms_Refresher));
+    add("Build_Supplemental_Contacts", static_cast<bool>(Build_Supplemental_Contacts));
     {
         const TProject_System_Hooks s = Project_System_Hooks();
         add("Set_Project_System_Hooks.Units_Window", static_cast<bool>(s.Units_Window));

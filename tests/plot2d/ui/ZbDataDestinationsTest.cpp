@@ -1,9 +1,11 @@
 // The digitised data's destinations on a temporary SQLite project made from the master
 // dictionary: new boreholes named PG-001, PG-002 past the names in use, a polyline table whose
-// points are replaced, and the datasheet rows after the last used one.
+// points are replaced, the datasheet rows after the last used one, and the zone table, whose
+// nearest rows take a polyline's z in their zone columns.
 
 #include "tests/database/DmfTestEnv.h"
 
+#include "core/Conversions.h"
 #include "datasheet/MiscTableMaker.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/ui/Zb2d_Data_Destinations.h"
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+
+#include <tuple>
 
 namespace {
 
@@ -95,6 +99,36 @@ TEST_F(Zb2D_Data_Destinations, APolylineTableTakesTheVerticesAndTheDatasheetStar
     EXPECT_EQ(grid.Cells(3, 17), "10.0");
     EXPECT_EQ(grid.Cells(3, 18), "1.0");
     dialogs.Verify();
+}
+
+// Each polyline vertex finds the nearest row (the first of equals); its "Top:" columns of the
+// zone and the column before each beyond 7 take the z with one decimal.
+TEST(Zb2D_Zone_Table, VerticesGoToTheNearestRowsZoneColumns)
+{
+    TSuperGrid grid;
+    grid.SetColCount(12);
+    grid.SetRowCount(10);
+    grid.Set_Cell(7, 0, "Top:Z01");
+    grid.Set_Cell(9, 0, "Top:Z01");
+    grid.Set_Cell(10, 0, "Top:Z02");
+    const std::tuple<const char*, const char*, const char*> rows[] = {
+        {"B-1", "0", "0"}, {"B-2", "100", "100"}, {"B-3", "100", "100"}, {"B-4", "x", "90"}};
+    for (int r = 0; r < 4; ++r) {
+        grid.Set_Cell(2, r + 1, std::get<0>(rows[r]));
+        grid.Set_Cell(3, r + 1, std::get<1>(rows[r]));
+        grid.Set_Cell(4, r + 1, std::get<2>(rows[r]));
+    }
+    const std::vector<TZb2D_Data_Record> records{
+        {0, 1, 1, 7}, {3, 90, 95, 12.34}, {3, 1, 1, 5}, {4, 0, 0, 0}};
+    EXPECT_EQ(Export_Records_To_Zone_Table(records, grid, "Z01"), (std::vector<std::string>{"B-2", "B-1"}));
+    EXPECT_EQ(grid.Cells(7, 2), "12.3");
+    EXPECT_EQ(grid.Cells(9, 2), "12.3");
+    EXPECT_EQ(grid.Cells(8, 2), "12.3") << "the column before one beyond 7";
+    EXPECT_EQ(grid.Cells(6, 2), "") << "column 7 has no companion";
+    EXPECT_EQ(grid.Cells(10, 2), "") << "another zone";
+    EXPECT_EQ(grid.Cells(7, 3), "") << "the first of two equal rows wins";
+    EXPECT_EQ(grid.Cells(7, 1), Float_To_Text(5, 1));
+    EXPECT_EQ(grid.Cells(7, 4), "") << "a row without numbers is no candidate";
 }
 
 TEST_F(Zb2D_Data_Destinations, TheOptionsWindowFollowsTheDiagramKindAndTheClipboardGetsNumericLines)
