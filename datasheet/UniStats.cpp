@@ -93,11 +93,7 @@ void TUniStats::Add(double Value)
     }
     if (Filtered_Out(Value)) return;
     Accept(Value);
-    if (Value > 0) {
-        ++Above_Zero_Population;
-        Above_Zero_Min = std::min(Above_Zero_Min, Value);
-    }
-    if (Value != 0) Non_Zero_Min = std::min(Non_Zero_Min, Value);
+    if (Value > 0) ++Above_Zero_Population;
 }
 
 bool TUniStats::Filtered_Out(double Value)
@@ -117,9 +113,6 @@ void TUniStats::Accept(double Value)
 {
     Dat.push_back(Value);
     ++Population;
-    Sum += Value;
-    Sqr_Sum += Value * Value;
-    Update_Real_Range(Min, Max, Value);
 }
 
 void TUniLogStats::Add(double Value)
@@ -132,7 +125,6 @@ void TUniLogStats::Add(double Value)
     const double l = std::log10(Value);
     Accept(l);
     ++Above_Zero_Population;
-    Above_Zero_Min = std::min(Above_Zero_Min, l);
 }
 
 void TUniStats::Show_In_Form()
@@ -145,8 +137,33 @@ void TUniStats::Show_In_Form()
     Block_Stats_Form_Shower()(*this);
 }
 
+void TUniStats::Tally_Kept()
+{
+    Sum = Sqr_Sum = 0;
+    Min = Above_Zero_Min = Non_Zero_Min = Range_Start;
+    Max = -Range_Start;
+    for (double v : Dat) {
+        Sum += v;
+        Sqr_Sum += v * v;
+        Update_Real_Range(Min, Max, v);
+        if (v > 0) Above_Zero_Min = std::min(Above_Zero_Min, v);
+        if (v != 0) Non_Zero_Min = std::min(Non_Zero_Min, v);
+    }
+}
+
+void TUniLogStats::Tally_Kept()
+{
+    TUniStats::Tally_Kept();
+    // Every kept logarithm stands for a positive value; a zero logarithm is the value 1.
+    Above_Zero_Min = Min;
+    Non_Zero_Min = Range_Start;
+}
+
 void TUniStats::Process()
 {
+    // The sums and extremes come from the kept values themselves: an earlier Process leaves
+    // the no-data value in them, which later values must not be added onto.
+    Tally_Kept();
     Skewness = Kurtosis = 0;
     const std::int32_t n = Population;
     Background_Population = Slight_Population = Moderate_Population = Strong_Population = Extreme_Population = 0;

@@ -102,8 +102,11 @@ public:
 protected:
     // True, counted, when a filter ignores the value (a value equal to a cutoff is kept).
     bool Filtered_Out(double Value);
-    // Appends an accepted value and widens the running sums and extremes.
+    // Keeps an accepted value and counts it.
     void Accept(double Value);
+    // Sum, Sqr_Sum, Min, Max, Above_Zero_Min and Non_Zero_Min over the kept values (the range
+    // start values when none is kept).
+    virtual void Tally_Kept();
     std::vector<double> Dat;
 };
 
@@ -113,6 +116,9 @@ protected:
 class TUniLogStats : public TUniStats {
 public:
     void Add(double Value) override;
+
+protected:
+    void Tally_Kept() override;
 };
 
 // The statistical summary window, installed by the datasheet's ui library; null without it.

@@ -142,9 +142,21 @@ void TPolyfit::TransformSolution(const term_array_type& OldSolution, term_array_
     }
 }
 
+namespace {
+
+// Fifteen significant digits of a coefficient: where the powers of X are large and the terms
+// cancel (X near 1e6), fewer digits make the text evaluate far from the curve. Grouped decimals
+// as far as decimals reach them, the exponent form below.
+std::string Coefficient_Text(double c)
+{
+    return c == 0 || std::fabs(c) >= 1e-4 ? Float_To_Text(c, 18) : Float_To_General_Text(c, User_Format);
+}
+
+}  // namespace
+
 std::string TPolyfit::equation() const
 {
-    const auto term = [](double c) { return std::string(c < 0 ? " - " : " + ") + Float_To_Text(std::fabs(c), 6); };
+    const auto term = [](double c) { return std::string(c < 0 ? " - " : " + ") + Coefficient_Text(std::fabs(c)); };
     std::string text = "Y = ";
     for (int k = 2; k <= order; ++k) {
         text += term(Solution[k]) + "X";

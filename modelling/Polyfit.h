@@ -50,7 +50,8 @@ public:
     // Chebyshev coefficients of the scaled X to power-series coefficients of X; Old and New may
     // be the same array.
     void TransformSolution(const term_array_type& OldSolution, term_array_type& NewSolution) const;
-    // "Y = " then the signed terms of X^1 .. X^(order-1) and the constant, in the user's locale.
+    // "Y = " then the signed terms of X^1 .. X^(order-1) and the constant, in the user's locale,
+    // each coefficient with fifteen significant digits (the exponent form below 1e-4).
     std::string equation() const;
 };
 

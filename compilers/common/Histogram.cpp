@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -215,6 +216,55 @@ bool Bin_Width(bool automatic, int divisor, double manual, double sd, const std:
     return false;
 }
 
+// A quotient within a few ulps of a whole number is that number: values on the width's own
+// decimal grid (0.3 / 0.1 is 2.9999999999999996) belong to the bin that starts at them.
+bool Near_Whole(double q, double& n)
+{
+    n = std::round(q);
+    return std::fabs(q - n) <= 4 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(q));
+}
+double Grid_Floor(double q)
+{
+    double n = 0;
+    return Near_Whole(q, n) ? n : std::floor(q);
+}
+double Grid_Ceil(double q)
+{
+    double n = 0;
+    return Near_Whole(q, n) ? n : std::ceil(q);
+}
+
+// Bins of one width over lo .. hi, both ends snapped outward to multiples of the width: the
+// multiple the first bin starts at and the number of bins (a double, since a slip of the width
+// can make it astronomical).
+struct TBin_Span {
+    double First, Count;
+};
+TBin_Span Linear_Bin_Span(double lo, double hi, double width)
+{
+    const double first = Grid_Floor(lo / width);
+    return {first, std::max(0.0, Grid_Ceil(hi / width) - first)};
+}
+
+// The bin of position q (in widths), counted from the bin at position first, among count bins;
+// a position a few ulps past the end belongs to the last bin.
+std::size_t Bin_Index(double q, double first, std::size_t count)
+{
+    const double k = std::clamp(Grid_Floor(q) - first, 0.0, static_cast<double>(count - 1));
+    return static_cast<std::size_t>(k);
+}
+
+// False, after an error naming the width and the range, when the bins would be too many to draw.
+bool Bin_Count_Sane(double count, double width, double lo, double hi, const char* unit)
+{
+    if (count <= Histogram_Max_Bins) return true;
+    const auto text = [](double v) { return Float_To_General_Text(v, User_Format); };
+    Say("Error: A histogram bin width of " + text(width) + unit + " over the range " + text(lo) + " to " + text(hi) +
+        " makes " + text(std::round(count)) + " bins; at most " + std::to_string(Histogram_Max_Bins) +
+        " can be drawn. Choose a wider bin.");
+    return false;
+}
+
 }  // namespace
 
 THistogram_Range_Dialog Set_Histogram_Range_Dialog(THistogram_Range_Dialog Dialog)
@@ -328,15 +378,19 @@ bool THistogram::Process()
         if (!Bin_Width(Linear_Automatic, Linear_Divisor, Linear_Manual_Width, stats.Standard_Deviation, "linear",
                        width))
             return false;
-        if (confirm_range) {
-            if (!Confirm_Histogram_Range(lo, hi, width)) return false;
-        } else {
-            hi = lo + (std::trunc((hi - lo) / width) + 1) * width;
-        }
+        if (confirm_range && !Confirm_Histogram_Range(lo, hi, width)) return false;
+        const double top = hi;
+        // The largest value falls inside the last bin, also where it lies on the width's grid.
+        if (!confirm_range) hi = lo + (Grid_Floor((hi - lo) / width) + 1) * width;
+        if (!Bin_Count_Sane(Linear_Bin_Span(lo, hi, width).Count, width, lo, top, "")) return false;
     }
     if (logarithmic) {
         if (!Bin_Width(Logarithmic_Automatic, Logarithmic_Divisor, Logarithmic_Manual_Width, stats.Standard_Deviation,
                        "logarithmic", width))
+            return false;
+        int L0 = 0, L1 = 0;
+        Log_Axis_Ends(lo, hi, L0, L1);
+        if (!Bin_Count_Sane((L1 - L0) / width, width, std::pow(10.0, lo), std::pow(10.0, hi), " decades"))
             return false;
         for (double v : *DataList) linear_stats.Add(v);
         linear_stats.Process();
@@ -418,17 +472,25 @@ std::vector<THistogram_Bin> Linear_Histogram_Bins(const TValue_List& Values, dou
             lo = std::min({lo, a, b});
             hi = std::max({hi, a, b});
         }
-    } else if (width > 0) {
-        Snap_Range_To_Step(width, lo, hi);
-        for (double z = lo; z < hi; z += width) bins.push_back({z, z + width, 0});
-        if (!bins.empty()) {
-            bins.front().From = std::max(bins.front().From, given_lo);
-            bins.back().To = std::min(bins.back().To, given_hi);
-        }
+        for (double v : Values)
+            for (THistogram_Bin& b : bins)
+                if (b.From <= v && v < b.To) ++b.Count;
+        return bins;
     }
+    if (!(width > 0)) return bins;
+    const TBin_Span span = Linear_Bin_Span(lo, hi, width);
+    if (span.Count > Histogram_Max_Bins) return bins;
+    // Edges as multiples of the width, never a running sum: each edge is as exact as its value.
+    lo = span.First * width;
+    hi = lo + span.Count * width;
+    const auto count = static_cast<std::size_t>(span.Count);
+    for (std::size_t k = 0; k < count; ++k)
+        bins.push_back({lo + static_cast<double>(k) * width, lo + static_cast<double>(k + 1) * width, 0});
+    if (bins.empty()) return bins;
+    bins.front().From = std::max(bins.front().From, given_lo);
+    bins.back().To = std::min(bins.back().To, given_hi);
     for (double v : Values)
-        for (THistogram_Bin& b : bins)
-            if (b.From <= v && v < b.To) ++b.Count;
+        if (bins.front().From <= v && v < bins.back().To) ++bins[Bin_Index(v / width, span.First, count)].Count;
     return bins;
 }
 
@@ -565,19 +627,17 @@ void Log_Axis_Ends(double lo, double hi, int& L0, int& L1)
 std::vector<THistogram_Bin> Log_Histogram_Bins(const TValue_List& Values, int L0, int L1, double width)
 {
     std::vector<THistogram_Bin> bins;
-    if (!(width > 0)) return bins;
+    if (!(width > 0) || (L1 - L0) / width > Histogram_Max_Bins) return bins;
     for (int i = 0;; ++i) {
         const double d = L0 + i * width;
         if (!(d < L1)) break;
         bins.push_back({d, d + width, 0});
     }
+    if (bins.empty()) return bins;
+    // A largest value of exactly 10^L1, where the last bin ends, is counted in the last bin.
     for (double v : Values) {
-        if (!(v > 0)) continue;
-        for (THistogram_Bin& b : bins)
-            if (std::pow(10.0, b.From) <= v && v < std::pow(10.0, b.To)) {
-                ++b.Count;
-                break;
-            }
+        if (!(v >= std::pow(10.0, L0) && v <= std::pow(10.0, bins.back().To))) continue;
+        ++bins[Bin_Index((std::log10(v) - L0) / width, 0, bins.size())].Count;
     }
     return bins;
 }

@@ -7,10 +7,15 @@
 // aspects or strikes of a grid.
 //
 // Plot_Linear_Histogram builds bins aligned to the width (or up to ten given bins, BIN01 ..
-// BIN10), counts each value in every bin with From <= v < To, scales the tallest column to half
-// the value range, and annotates the axes; Plot_Log_Histogram does the same over whole decades
+// BIN10), counts each value in its bin with From <= v < To (a given bin in every one that holds
+// it), scales the tallest column to half the value range, and annotates the axes; Plot_Log_Histogram does the same over whole decades
 // (X_SCALE_TYPE 1; an axis of one power of ten still spans a decade). A manual Y scale (AUTO_Y_SCALE off) that is not
 // positive falls back to the automatic one; with nothing counted the scale is that of one.
+//
+// Bin edges are the multiples of the width, and a value within a few ulps of an edge belongs to
+// the bin that starts there, so values on the width's own decimal grid (assays at 0.1, width 0.1)
+// count where they are written. A width that would make more than Histogram_Max_Bins bins is
+// refused with an error naming the width and the range, before anything is drawn.
 //
 // The range dialog is a hook the windows install; in batch runs, tests and without a window the
 // question goes to the dialog service, and an unattended answer keeps the range as computed.
@@ -78,6 +83,8 @@ public:
     // True when the histogram was drawn; every failure says why, except a declined range.
     bool Process();
 };
+
+constexpr int Histogram_Max_Bins = 100000;
 
 struct THistogram_Bin {
     double From, To;

@@ -455,20 +455,28 @@ void TScattergram_Compiler::Draw_Regression(const std::vector<xy_type>& Data)
         Say("Warning: At least two points are required for scattergram linear regression.");
         return;
     }
-    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    // Sums about the means: hydraulic conductivities in m/s (1e-7 .. 1e-6) or coordinates near
+    // 1e6 keep their spread, which raw sums of squares lose to cancellation.
+    double mx = 0, my = 0, largest_x = 0, largest_y = 0;
     for (const xy_type& p : Data) {
-        sx += p.X, sy += p.Y;
-        sxx += p.X * p.X, syy += p.Y * p.Y, sxy += p.X * p.Y;
+        mx += p.X, my += p.Y;
+        largest_x = std::max(largest_x, std::fabs(p.X)), largest_y = std::max(largest_y, std::fabs(p.Y));
     }
-    const double qxx = sxx - sx * sx / n;
-    if (std::fabs(qxx) <= 1e-12) {
+    mx /= n, my /= n;
+    double qxx = 0, qyy = 0, qxy = 0;
+    for (const xy_type& p : Data) {
+        const double dx = p.X - mx, dy = p.Y - my;
+        qxx += dx * dx, qyy += dy * dy, qxy += dx * dy;
+    }
+    // A spread is nil when its deviation is round-off of the values' own size, whatever that size.
+    const auto nil = [n](double q, double largest) { return std::sqrt(q / n) <= 1e-12 * largest; };
+    if (nil(qxx, largest_x)) {
         Say("Warning: Scattergram correlation coefficient is zero.");
         return;
     }
-    const double qxy = sxy - sx * sy / n;
-    const double b = qxy / qxx, a = (sy - sx * b) / n, qyy = syy - sy * sy / n;
+    const double b = qxy / qxx, a = my - b * mx;
     // Pearson's r with its sign: a falling trend reads negative.
-    correlation = std::fabs(qyy) <= 1e-12 ? 1.0 : qxy / std::sqrt(qxx * qyy);
+    correlation = nil(qyy, largest_y) ? 1.0 : qxy / std::sqrt(qxx * qyy);
     if (scat_show_regression_report)
         Message_Dlg("Linear Regression Correlation Coefficient = " + Float_To_Fixed_Text(correlation, 2, User_Format),
                     mtInformation, {mbOK});

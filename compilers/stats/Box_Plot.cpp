@@ -25,8 +25,16 @@ const std::string B = "BOX_PLOT";
 constexpr TColor Black = 0, White = 0xFFFFFF;
 constexpr double No_Data = -1e27;
 
-// 1-based position p of the sorted values.
-double At(const std::vector<double>& v, long p) { return v[static_cast<std::size_t>(p - 1)]; }
+// The p-quantile of sorted values by linear interpolation between order statistics at the
+// 0-based position p (n - 1) (Hyndman and Fan type 7, numpy's and R's default): symmetric data
+// give a symmetric box, and 1..8 give the quartiles 2.75 and 6.25.
+double Linear_Quantile(const std::vector<double>& v, double p)
+{
+    const double position = p * static_cast<double>(v.size() - 1);
+    const auto i = static_cast<std::size_t>(position);
+    const double f = position - static_cast<double>(i);
+    return i + 1 < v.size() && f > 0 ? v[i] + f * (v[i + 1] - v[i]) : v[i];
+}
 
 TColor Graded(TColor c, double t)
 {
@@ -75,26 +83,12 @@ TOutData Box_Stats_Of(std::vector<double>& v)
 {
     TOutData o;
     std::sort(v.begin(), v.end());
-    const long n = static_cast<long>(v.size());
-    if (n == 0) return o;
+    if (v.empty()) return o;
     o.min = v.front();
     o.max = v.back();
-    if (n == 1) {
-        o.q25 = o.median = o.q75 = v[0];
-    } else if (n == 2) {
-        o.q25 = v[0], o.median = (v[0] + v[1]) / 2, o.q75 = v[1];
-    } else if (n == 3) {
-        o.q25 = (v[0] + v[1]) / 2, o.median = v[1], o.q75 = (v[1] + v[2]) / 2;
-    } else if (n == 4) {
-        o.q25 = (v[0] + v[1]) / 2, o.median = (v[1] + v[2]) / 2, o.q75 = (v[2] + v[3]) / 2;
-    } else {
-        // Quartile positions count from 1: integer ceilings of (n+1)/4 and (3n+3)/4.
-        const long lower = (n + 1 + 3) / 4, upper = std::min((3 * n + 3 + 3) / 4, n - 1);
-        o.q25 = At(v, lower);
-        o.q75 = At(v, upper);
-        o.median = n % 2 ? v[static_cast<std::size_t>(n / 2)]
-                         : (v[static_cast<std::size_t>(n / 2 - 1)] + v[static_cast<std::size_t>(n / 2)]) / 2;
-    }
+    o.q25 = Linear_Quantile(v, 0.25);
+    o.median = Linear_Quantile(v, 0.5);
+    o.q75 = Linear_Quantile(v, 0.75);
     return o;
 }
 

@@ -3,10 +3,11 @@
 // Command 1065 takes up to 12 datasheet columns (MULTIVAR PLOT_nn, COLUMN_nn, COLOR_nn, with the
 // header cell as title) through the row processor. Options: section "BOX_PLOT".
 //
-// The box of n sorted values: the extremes, the median, and for n of 5 or more the quartiles
-// v[ceil((n+1)/4) - 1] and v[min(ceil((3n+3)/4), n-1) - 1] (the 2nd and 4th of five values);
-// n of 1 to 4 use the means of neighbours. The whiskers reach the extremes; nothing is an
-// outlier. A series without values keeps its place and title, with no box.
+// The box of n sorted values: the extremes, the median and the quartiles by linear
+// interpolation between order statistics (type 7 of Hyndman and Fan, the default of numpy and
+// R), whatever n, so that symmetric data give a symmetric box. The whiskers reach the
+// extremes; nothing is an outlier. A series without values keeps its place and title, with no
+// box.
 //
 // Commands 1066-1068 box the downhole tracks named (tab-separated) by IDATA_BOXPLOT,
 // PDATA_BOXPLOT or TDATA_BOXPLOT TRACKS; 1069-1071 make one box per enabled borehole of the

@@ -1,4 +1,4 @@
-// The box plot: the five statistics against an independent Python implementation, the decade
+// The box plot: the five statistics against numpy's percentiles, the decade
 // axis of a logarithmic plot, and command 1065 through the executor in batch mode: a series
 // wholly outside the cutoffs keeps its place, the saved chart reloads and its PNG decodes, and
 // no used series is an error; one box per borehole (1069) on pages of their own, and the question
@@ -91,48 +91,49 @@ protected:
 
 }  // namespace
 
-// n = 1 to 8 against a Python implementation of the rule: the quartiles of five or more values
-// at the 1-based positions ceil((n+1)/4) and min(ceil((3n+3)/4), n-1).
-TEST(Box_Plot_Stats, MatchAnIndependentImplementation)
+// The five statistics against numpy: minimum, numpy.percentile at 25, 50 and 75 (its default
+// linear interpolation) and maximum, for every length 1 to 8 of a mixed pool, 1 .. 8 and data
+// symmetric about their median, whose box is symmetric too.
+TEST(Box_Plot_Stats, MatchNumpyPercentiles)
 {
-    REQUIRE_PYTHON();
+    REQUIRE_PYTHON_MODULES({"numpy"}, "python3-numpy");
     const std::vector<double> pool = {7.5, -2, 13, 4.25, 0, 9, 21, 3};
+    std::vector<std::vector<double>> samples;
+    for (std::size_t n = 1; n <= pool.size(); ++n) samples.emplace_back(pool.begin(), pool.begin() + static_cast<long>(n));
+    const std::vector<std::vector<double>> symmetric = {
+        {1, 2, 3, 4, 5, 6, 7, 8}, {-3, -1, 0, 1, 3}, {10, 11, 15, 19, 20, 0.5, 29.5}, {2.5, 4, 6, 7.5, 1, 9}};
+    samples.insert(samples.end(), symmetric.begin(), symmetric.end());
     std::ostringstream script;
-    script << "import math\npool = [7.5, -2, 13, 4.25, 0, 9, 21, 3]\n"
-              "def box(v):\n"
-              "    v = sorted(v); n = len(v)\n"
-              "    if n == 1: return [v[0]] * 5\n"
-              "    if n == 2: return [v[0], v[0], (v[0]+v[1])/2, v[1], v[1]]\n"
-              "    if n == 3: return [v[0], (v[0]+v[1])/2, v[1], (v[1]+v[2])/2, v[2]]\n"
-              "    if n == 4: return [v[0], (v[0]+v[1])/2, (v[1]+v[2])/2, (v[2]+v[3])/2, v[3]]\n"
-              "    lo = v[math.ceil((n+1)/4) - 1]\n"
-              "    hi = v[min(math.ceil((3*n+3)/4), n-1) - 1]\n"
-              "    med = v[n//2] if n % 2 else (v[n//2-1] + v[n//2]) / 2\n"
-              "    return [v[0], lo, med, hi, v[-1]]\n"
-              "for n in range(1, 9):\n"
-              "    print(' '.join(repr(x) for x in box(pool[:n])))\n";
+    script << "import numpy\nsamples = [\n";
+    for (const auto& v : samples) {
+        script << "    [";
+        for (double x : v) script << x << ", ";
+        script << "],\n";
+    }
+    script << "]\nfor v in samples:\n"
+              "    q = numpy.percentile(v, [25, 50, 75])\n"
+              "    print(' '.join(repr(float(x)) for x in [min(v), q[0], q[1], q[2], max(v)]))\n";
     std::string out;
     TempFolder tmp;
     ASSERT_TRUE(Run_Python(tmp.file("box.py"), script.str(), out)) << out;
     std::istringstream lines(out);
-    for (std::size_t n = 1; n <= 8; ++n) {
-        SCOPED_TRACE(n);
-        std::vector<double> v(pool.begin(), pool.begin() + static_cast<long>(n));
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        SCOPED_TRACE(::testing::PrintToString(samples[k]));
+        std::vector<double> v = samples[k];
         const TOutData o = Box_Stats_Of(v);
         double e[5];
         for (double& x : e) lines >> x;
-        ASSERT_TRUE(lines);
-        EXPECT_DOUBLE_EQ(o.min, e[0]);
-        EXPECT_DOUBLE_EQ(o.q25, e[1]);
-        EXPECT_DOUBLE_EQ(o.median, e[2]);
-        EXPECT_DOUBLE_EQ(o.q75, e[3]);
-        EXPECT_DOUBLE_EQ(o.max, e[4]);
+        ASSERT_TRUE(lines) << out;
+        const double got[5] = {o.min, o.q25, o.median, o.q75, o.max};
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(got[i], e[i], 1e-12 * std::max(1.0, std::fabs(e[i]))) << i;
+        if (k >= samples.size() - symmetric.size())
+            EXPECT_NEAR(o.median - o.q25, o.q75 - o.median, 1e-12) << "a symmetric box";
     }
-    // Five values: the 2nd and 4th, not the median.
-    std::vector<double> five = {5, 1, 4, 2, 3};
-    const TOutData o = Box_Stats_Of(five);
-    EXPECT_EQ(o.q25, 2);
-    EXPECT_EQ(o.q75, 4);
+    std::vector<double> eight = {8, 7, 6, 5, 4, 3, 2, 1};
+    const TOutData o = Box_Stats_Of(eight);
+    EXPECT_EQ(o.q25, 2.75);
+    EXPECT_EQ(o.median, 4.5);
+    EXPECT_EQ(o.q75, 6.25);
     std::vector<double> none;
     EXPECT_EQ(Box_Stats_Of(none).min, -1e27);
 }

@@ -14,6 +14,7 @@
 #include "gridding/VN_Grid.h"
 #include "platform/Dialogs.h"
 #include "plot2d/Diagram.h"
+#include "plot2d/ZbLines.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -100,6 +102,107 @@ TEST_F(Histogram, BinsOfTheLinearAxis)
     EXPECT_EQ(given[0].Count + given[1].Count, 2);
     EXPECT_EQ(c, 0);
     EXPECT_EQ(d, 15);
+}
+
+// Assays on the width's own decimal grid (0.1 steps, width 0.1, and likewise for other widths):
+// each value is counted in the bin that starts at it, and the largest in the last bin. Value k
+// of the grid occurs k times, so every column's height tells whether its values stayed in it.
+TEST_F(Histogram, DataOnTheWidthsDecimalGridCountWhereTheyAreWritten)
+{
+    struct Case {
+        double width;
+        int decimals, first, last;  // the grid values first * width .. last * width
+    } cases[] = {{0.1, 1, 1, 10}, {0.01, 2, 123, 140}, {0.3, 1, 1, 10}, {0.05, 2, -9, 9}, {0.25, 2, 0, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        Write_Opt_Double(nullptr, "HISTOGRAM", "LINEAR_MANUAL_WIDTH", c.width);
+        TValue_List values;
+        std::vector<double> grid;
+        for (int k = c.first; k <= c.last; ++k) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.*f", c.decimals, k * c.width);
+            grid.push_back(std::stod(text));  // as a datasheet cell reads
+            for (int n = 0; n <= k - c.first; ++n) values.push_back(grid.back());
+        }
+        Zb2D_Object doc(zbChart);
+        THistogram h;
+        h.DataList = &values;
+        h.plt = &doc;
+        ASSERT_TRUE(h.Process()) << ::testing::PrintToString(log.Lines);
+        struct Column {
+            double From, To, Height;
+        };
+        std::vector<Column> columns;
+        for (int i = 0; i < doc.Count(); ++i)
+            if (const auto* p = dynamic_cast<const TZbPolyfill*>(doc.GetItem(i))) {
+                Column col{1e300, -1e300, 0};
+                for (int k = 0; k < p->Count(); ++k) {
+                    const xy_type v = p->GetVertex(k);
+                    col.From = std::min(col.From, v.X), col.To = std::max(col.To, v.X);
+                    col.Height = std::max(col.Height, v.Y);
+                }
+                columns.push_back(col);
+            }
+        ASSERT_EQ(columns.size(), grid.size());
+        const double tallest = columns.back().Height, most = static_cast<double>(grid.size());
+        for (std::size_t k = 0; k < grid.size(); ++k) {
+            SCOPED_TRACE(grid[k]);
+            EXPECT_NEAR(columns[k].From, grid[k], 1e-12);
+            EXPECT_NEAR(columns[k].To, k + 1 < grid.size() ? grid[k + 1] : grid[k] + c.width, 1e-12);
+            EXPECT_NEAR(columns[k].Height / tallest * most, static_cast<double>(k + 1), 1e-9);
+        }
+    }
+}
+
+// A width that would make more than Histogram_Max_Bins bins is refused before anything is drawn,
+// with the width and the range in the message: 2000 values over 0 .. 100000 take a width of 2
+// (50001 bins) but not 1 (100001 bins), 0.1 or 0.001; decades on the logarithmic axis likewise.
+TEST_F(Histogram, WidthsThatMakeTooManyBinsAreRefused)
+{
+    TValue_List values;
+    for (int i = 0; i < 2000; ++i) values.push_back(i * 100000.0 / 1999);
+    struct Case {
+        const char* ini;
+        const char* line;  // empty: drawn
+    } cases[] = {
+        {"[HISTOGRAM]\nLINEAR_MANUAL_WIDTH=2\n", ""},
+        {"[HISTOGRAM]\nLINEAR_MANUAL_WIDTH=1\n",
+         "Error: A histogram bin width of 1 over the range 0 to 100000 makes 100001 bins; at most 100000 can be "
+         "drawn. Choose a wider bin."},
+        {"[HISTOGRAM]\nLINEAR_MANUAL_WIDTH=0.1\n",
+         "Error: A histogram bin width of 0.1 over the range 0 to 100000 makes 1000001 bins; at most 100000 can be "
+         "drawn. Choose a wider bin."},
+        {"[HISTOGRAM]\nLINEAR_MANUAL_WIDTH=0.001\n",
+         "Error: A histogram bin width of 0.001 over the range 0 to 100000 makes 100000001 bins; at most 100000 can "
+         "be drawn. Choose a wider bin."},
+        {"[HISTOGRAM]\nLINEAR_MANUAL_WIDTH=0.001\nCONFIRM_RANGE=1\n",
+         "Error: A histogram bin width of 0.001 over the range 0 to 100000 makes 100000000 bins; at most 100000 can "
+         "be drawn. Choose a wider bin."},
+        {"[HISTOGRAM]\nX_SCALE_TYPE=1\nLOGARITHMIC_MANUAL_WIDTH=0.000001\n",
+         "Error: A histogram bin width of 1E-6 decades over the range 50.0250125062531 to 100000 makes 4000000 bins; "
+         "at most 100000 can be drawn. Choose a wider bin."},
+    };
+    Set_Dialog_Batch_Mode(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        Open_Project(c.ini);
+        log.Lines.clear();
+        TRecording_Object_Factory f;
+        Zb2D_Object doc(zbChart);
+        THistogram h;
+        h.DataList = &values;
+        h.plt = &doc;
+        const bool drawn = h.Process();
+        EXPECT_EQ(drawn, *c.line == 0) << ::testing::PrintToString(log.Lines);
+        if (drawn) {
+            // Every value counted once, each in its own bin.
+            EXPECT_EQ(f.Calls_Named({"Save_Polyfill"}).size(), 2000u);
+            continue;
+        }
+        ASSERT_FALSE(log.Lines.empty());
+        EXPECT_EQ(log.Lines.back(), c.line);
+        EXPECT_TRUE(f.Calls.empty());
+    }
 }
 
 TEST_F(Histogram, LabelsAndTheScaleWithoutAManualMaximum)

@@ -295,3 +295,64 @@ TEST_F(Scattergram, EngineCallersGetTheSignedCorrelation)
     EXPECT_LT(engine.correlation, -0.99);
     EXPECT_GT(doc.Count(), 0);
 }
+
+// The engine on values of a hydraulic conductivity's size (m/s): a falling trend in Y between
+// 1e-7 and 1e-6 reads r near -0.997 as scipy computes it, and X that small still gives the line;
+// the K-grams and the residual diagram draw through the same engine.
+TEST_F(Scattergram, SmallValuesKeepTheirCorrelationAndLine)
+{
+    REQUIRE_PYTHON_MODULES({"numpy", "scipy"}, "python3-scipy");
+    const std::vector<double> depth = {2, 5, 9, 14, 18, 23, 27, 31};
+    const std::vector<double> k = {9.6e-7, 8.9e-7, 7.4e-7, 6.3e-7, 5.1e-7, 3.6e-7, 2.7e-7, 1.4e-7};
+    const std::vector<double> head = {12.5, 11.8, 10.1, 9.4, 7.7, 6.2, 5.6, 3.9};
+    const struct Case {
+        const char* name;
+        const std::vector<double>&x, &y;
+    } cases[] = {{"small Y", depth, k}, {"small X", k, head}, {"both small", k, k}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream py;
+        py.precision(17);
+        py << "import scipy.stats\nx = [";
+        for (double v : c.x) py << v << ",";
+        py << "]\ny = [";
+        for (double v : c.y) py << v << ",";
+        py << "]\nprint(repr(float(scipy.stats.linregress(x, y).rvalue)))\n";
+        std::string out;
+        ASSERT_TRUE(Run_Python(tmp.file("r.py"), py.str(), out)) << out;
+        const double r = std::stod(out);
+
+        Zb2D_Object doc(zbChart);
+        TScattergram_Compiler engine(666, nullptr, false);
+        engine.Zb2D = &doc;
+        engine.scat_plot_regression = true;
+        engine.scat_regression_ltype = Regression_Line;
+        engine.Particles.Initialize(XYZ_Particles);
+        for (std::size_t i = 0; i < c.x.size(); ++i) engine.Particles.Add_XYZ(static_cast<int>(i), c.x[i], c.y[i], 0);
+        log.Lines.clear();
+        TRecording_Object_Factory f;
+        ASSERT_TRUE(engine.Finalize()) << ::testing::PrintToString(log.Lines);
+        EXPECT_NEAR(engine.correlation, r, 1e-9);
+        EXPECT_FALSE(log.Has("Warning: Scattergram correlation coefficient is zero."));
+        std::size_t lines = 0;
+        for (const std::string& call : f.Calls_Named({"Save_Line"}))
+            lines += call.find(Regression_Line.AsString()) != std::string::npos;
+        EXPECT_EQ(lines, 1u);
+    }
+    // Within round-off of one value, X has no spread: no line, whatever the values' size.
+    for (double x : {4e-7, 4e5}) {
+        SCOPED_TRACE(x);
+        Zb2D_Object doc(zbChart);
+        TScattergram_Compiler engine(666, nullptr, false);
+        engine.Zb2D = &doc;
+        engine.scat_plot_regression = true;
+        engine.scat_manual_range = true;
+        engine.scat_x_min_range = 0, engine.scat_x_max_range = 2 * x;
+        engine.scat_y_min_range = 0, engine.scat_y_max_range = 10;
+        engine.Particles.Initialize(XYZ_Particles);
+        for (int i = 0; i < 3; ++i) engine.Particles.Add_XYZ(i, x * (1 + i * 1e-16), i + 1.0, 0);
+        log.Lines.clear();
+        ASSERT_TRUE(engine.Finalize()) << ::testing::PrintToString(log.Lines);
+        EXPECT_TRUE(log.Has("Warning: Scattergram correlation coefficient is zero."));
+    }
+}

@@ -101,13 +101,14 @@ public:
         u.Volume = Volume_Cubic_Meters;
         proj->Set_Unit_Fields(u);
     }
-    void Write_Model(TVN_Units Z_Units = Linear_Meters)
+    void Write_Model(TVN_Units Z_Units = Linear_Meters, TVN_Units XY_Units = XY_UTM_Meters,
+                     xyz_type Spacing = {1, 1, 1})
     {
         TSolid s;
-        s.X_Spacing = s.Y_Spacing = s.Z_Spacing = 1;
+        s.X_Spacing = Spacing.X, s.Y_Spacing = Spacing.Y, s.Z_Spacing = Spacing.Z;
         s.X_Nodes = 8, s.Y_Nodes = 4, s.Z_Nodes = 20;
-        s.X_Max = 7, s.Y_Max = 3, s.Z_Max = 19;
-        s.unitz.XY_Units = XY_UTM_Meters;
+        s.X_Max = 7 * Spacing.X, s.Y_Max = 3 * Spacing.Y, s.Z_Max = 19 * Spacing.Z;
+        s.unitz.XY_Units = XY_Units;
         s.unitz.Z_Units = Z_Units;
         s.Initialize(Null_Voxel);
         for (int i = 0; i < 8; ++i)
@@ -364,6 +365,51 @@ TEST_F(Volumetrics, WithoutTheReportOnlyTheModelsAreWritten)
     EXPECT_FALSE(fs::exists(csv));
     EXPECT_DOUBLE_EQ(Thickness(1, 0), 9);
     EXPECT_DOUBLE_EQ(Thickness(3, 3), 0);
+}
+
+// Voxels of 2 x 3 x 0.5 model units in feet: with feet or metre coordinates and elevations the
+// voxel, the model and the first boolean stage (160 voxels) have the volume computed by hand in
+// the project's volume unit, the elevation unit turned into the coordinates' one, and the voxel
+// mass is its volume in cubic metres (the project's unit) at 2.5 t/m3.
+TEST_F(Volumetrics, NonCubicVoxelsInFeetHaveTheirVolumesByHand)
+{
+    constexpr double ft = 0.3048;
+    const struct {
+        const char* what;
+        TVN_Units xy, z, volume;
+        double unit_m3;  // one project volume unit in cubic metres
+    } cases[] = {
+        {"feet coordinates and elevations", XY_UTM_Feet, Linear_Feet, Volume_Cubic_Feet, ft * ft * ft},
+        {"feet coordinates and elevations, cubic metres", XY_UTM_Feet, Linear_Feet, Volume_Cubic_Meters, 1},
+        {"metre coordinates, feet elevations", XY_UTM_Meters, Linear_Feet, Volume_Cubic_Meters, 1},
+        {"feet coordinates, metre elevations, cubic yards", XY_UTM_Feet, Linear_Meters, Volume_Cubic_Yards,
+         27 * ft * ft * ft},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp_Case();
+        TProjectUnitFields u = proj->Unit_Fields();
+        u.Volume = c.volume;
+        proj->Set_Unit_Fields(u);
+        for (const char* k : {"MASS_DECIMALS", "VOLUME_DECIMALS"}) Set("RESERVES", k, "6");
+        Write_Model(c.z, c.xy, {2, 3, 0.5});
+        Write_Ground();
+        ASSERT_TRUE(Run(352)) << Logged();
+        const double xy_m = c.xy == XY_UTM_Feet ? ft : 1, z_m = c.z == Linear_Feet ? ft : 1;
+        const double voxel_m3 = 2 * xy_m * 3 * xy_m * 0.5 * z_m, voxel = voxel_m3 / c.unit_m3;
+        const std::vector<TRow> rows = Ledger_Rows();
+        const auto value = [&](const std::string& label) {
+            std::vector<std::string> v = Values_Of(rows, label);
+            EXPECT_FALSE(v.empty()) << label;
+            std::string text = v.empty() ? "nan" : v.front();
+            std::erase(text, ',');
+            return std::stod(text);
+        };
+        EXPECT_NEAR(value("Voxel Volume"), voxel, 1e-6);
+        EXPECT_NEAR(value("Model Volume"), 640 * voxel, 1e-6 * 640);
+        EXPECT_NEAR(value("True (G=1.0) Voxel Volume"), 160 * voxel, 1e-6 * 160);
+        EXPECT_NEAR(value("Voxel Mass"), 2.5 * voxel_m3, 1e-6);
+    }
 }
 
 // 795 reads its model and track from its own sections: the time-interval samples give the same

@@ -178,6 +178,47 @@ TEST_F(UniStats, SingleAndConstantPopulations)
     EXPECT_EQ(negative.Non_Zero_Min, -3);
 }
 
+// A Process without values leaves the no-data value in the results; values added afterwards are
+// summed and compared from scratch, not onto it, for both accumulators.
+TEST_F(UniStats, ValuesAfterAnEmptyProcessStandOnTheirOwn)
+{
+    TUniStats s;
+    s.Process();
+    EXPECT_EQ(s.Sum_String, "n/a");
+    for (double v : {1.0, 2.0, 3.0}) s.Add(v);
+    s.Process();
+    EXPECT_EQ(s.Population, 3);
+    EXPECT_DOUBLE_EQ(s.Sum, 6);
+    EXPECT_DOUBLE_EQ(s.Sqr_Sum, 14);
+    EXPECT_DOUBLE_EQ(s.Mean, 2);
+    EXPECT_DOUBLE_EQ(s.Min, 1);
+    EXPECT_DOUBLE_EQ(s.Max, 3);
+    EXPECT_DOUBLE_EQ(s.Range, 2);
+    EXPECT_DOUBLE_EQ(s.Above_Zero_Min, 1);
+    EXPECT_DOUBLE_EQ(s.Non_Zero_Min, 1);
+    EXPECT_EQ(s.Mean_String, "2.0");
+
+    TUniLogStats l;
+    l.Process();
+    for (double v : {10.0, 1000.0}) l.Add(v);
+    l.Process();
+    EXPECT_DOUBLE_EQ(l.Mean, 2);
+    EXPECT_DOUBLE_EQ(l.Min, 1);
+    EXPECT_DOUBLE_EQ(l.Max, 3);
+    EXPECT_DOUBLE_EQ(l.Above_Zero_Min, 1);
+    EXPECT_EQ(l.Non_Zero_Min_String, "n/a");
+
+    // Processing twice over the same values gives the same results.
+    TUniStats twice;
+    for (double v : {4.0, -2.0}) twice.Add(v);
+    twice.Process();
+    twice.Process();
+    EXPECT_DOUBLE_EQ(twice.Sum, 2);
+    EXPECT_DOUBLE_EQ(twice.Min, -2);
+    EXPECT_DOUBLE_EQ(twice.Non_Zero_Min, -2);
+    EXPECT_DOUBLE_EQ(twice.Above_Zero_Min, 4);
+}
+
 TEST_F(UniStats, FiltersAndClassBoundaries)
 {
     TUniStats s;

@@ -8,8 +8,8 @@ that check_example_diagrams wrote (one per diagram, as the document reader gave 
   their correlation coefficient.
 - Demo-Piper: each sample's three symbols sit where its meq/L put them in the cation and anion
   triangles and the diamond, in its symbol's colour; every sample's ions balance within 5 %.
-- Demo-Boxplot: one box per ion of the playlist, its quartiles, median and whiskers those of the
-  box-plot rule (positions counted from 1).
+- Demo-Boxplot: one box per ion of the playlist, its quartiles and median numpy.percentile's
+  (linear interpolation), its whiskers the extremes.
 - Demo-Stereo: one great circle per joint, starting on the primitive at its strike; the
   eigenvalues of the statistics table are numpy.linalg.eigh of the poles' orientation matrix.
 - Demo-Ternmap: one diagram per site, inside its WIDTH x HEIGHT % rectangle centred on the site,
@@ -202,18 +202,9 @@ def check_piper():
 
 
 def box_rule(v):
-    """Five values or more: the quartiles at the positions ceil((n + 1) / 4) and
-    min(ceil((3n + 3) / 4), n - 1), counted from 1."""
-    v = sorted(v)
-    n = len(v)
-    if n == 1: return v[0], v[0], v[0], v[0], v[0]
-    if n == 2: return v[0], v[0], (v[0] + v[1]) / 2, v[1], v[1]
-    if n == 3: return v[0], (v[0] + v[1]) / 2, v[1], (v[1] + v[2]) / 2, v[2]
-    if n == 4: return v[0], (v[0] + v[1]) / 2, (v[1] + v[2]) / 2, (v[2] + v[3]) / 2, v[3]
-    q25 = v[math.ceil((n + 1) / 4) - 1]
-    med = v[n // 2] if n % 2 else (v[n // 2 - 1] + v[n // 2]) / 2
-    q75 = v[min(math.ceil((3 * n + 3) / 4), n - 1) - 1]
-    return v[0], q25, med, q75, v[-1]
+    """The extremes, and the quartiles and median of numpy.percentile (linear interpolation)."""
+    q25, med, q75 = np.percentile(v, [25, 50, 75])
+    return min(v), q25, med, q75, max(v)
 
 
 def check_boxes():

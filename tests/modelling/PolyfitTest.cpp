@@ -1,5 +1,6 @@
 #include "modelling/Polyfit.h"
 
+#include "core/Conversions.h"
 #include "platform/MemoryStream.h"
 #include "tests/common/Log_Catcher.h"
 #include "tests/common/Python_Check.h"
@@ -213,4 +214,52 @@ TEST(TPolyfit, CurveStreamStartsWithPlaceholder)
     EXPECT_NEAR(second.X, 0.01, 1e-12);
     EXPECT_NEAR(second.Y, 0.02, 1e-12);
     EXPECT_EQ(equation, "Y =  + 2.0X + 0.0");
+}
+
+// X near 1e6: the equation text, read back exactly (Python fractions), evaluates to the fitted
+// curve and to numpy's fit of the same points, where the terms are up to a billion times the
+// curve's values and cancel: the differences stay at the round-off of the largest term.
+TEST(TPolyfit, EquationTextReproducesTheFitFarFromZero)
+{
+    REQUIRE_PYTHON_MODULES({"numpy"}, "python3-numpy");
+    const TFormatSettings saved = User_Format;
+    Set_User_Format(Fixed_Format);
+    std::vector<xy_type> points;
+    for (int i = 0; i <= 20; ++i) {
+        const double t = 5.0 * i - 50;
+        points.push_back({1e6 + 50 + t, 4.8 + 0.03 * t - 0.0004 * t * t + 0.01 * std::sin(1.7 * i)});
+    }
+    for (int degree = 1; degree <= 3; ++degree) {
+        SCOPED_TRACE(degree);
+        const Fit_Result fit = Fit(points, degree, 1e6, 1e6 + 100);
+        ASSERT_TRUE(fit.Ok);
+        ASSERT_EQ(fit.Curve.size(), 100u);
+        std::ostringstream py;
+        py.precision(17);
+        py << "import re, numpy\nfrom fractions import Fraction\n"
+           << "text = '" << fit.Equation << "'.replace(',', '')\n"
+           << "value = lambda x: sum((-1 if s == '-' else 1) * Fraction(c) * Fraction(x) ** (int(float(p)) if p else "
+              "(1 if X else 0))\n"
+              "    for s, c, X, p in re.findall(r'([+-]) ([0-9.]+(?:E-?[0-9]+)?)(X)?(?:\\^([0-9.]+))?', text))\n"
+           << "px = [";
+        for (const xy_type& p : points) py << p.X << ",";
+        py << "]\npy = [";
+        for (const xy_type& p : points) py << p.Y << ",";
+        py << "]\nnp_fit = numpy.polynomial.Polynomial.fit(px, py, " << degree << ")\ncurve = [";
+        for (const xy_type& c : fit.Curve) py << "(" << c.X << ", " << c.Y << "),";
+        // Differences in parts of the largest term at that X: the fit's own round-off is 1e-16.
+        py << "]\nscale = lambda x: max(abs(Fraction(c)) * Fraction(x) ** i for i, c in enumerate(np_fit.convert().coef))\n"
+              "print(max(abs(float(value(x)) - y) / float(scale(x)) for x, y in curve),"
+              " max(abs(float(value(x)) - np_fit(x)) / float(scale(x)) for x, y in curve))\n";
+        std::string out;
+        TempFolder tmp;
+        ASSERT_TRUE(Run_Python(tmp.file("equation.py"), py.str(), out)) << out;
+        std::istringstream in(out);
+        double to_curve = 1, to_numpy = 1;
+        in >> to_curve >> to_numpy;
+        ASSERT_TRUE(in) << out;
+        EXPECT_LT(to_curve, 1e-13) << fit.Equation;
+        EXPECT_LT(to_numpy, 1e-13) << fit.Equation;
+    }
+    Set_User_Format(saved);
 }
