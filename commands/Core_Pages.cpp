@@ -177,7 +177,7 @@ void Declare_Commands(TCommand_Registry& Registry)
     Registry.Declare_Features({0, 66, 70, 140, 154, 185, 222, 329, 462, 496, 550, 551, 556, 667, 778, 954, 962, 974,
         982, 991, 1011, 1021},
         Not_Searchable);
-    Registry.Declare_Features({9, 10, 11, 26, 27, 33, 35, 36, 54, 530, 679, 866, 892, 929, 1084},
+    Registry.Declare_Features({9, 10, 11, 26, 27, 33, 35, 36, 54, 530, 866, 892, 929, 1084},
         Abstract_Docks_Left);
     Registry.Declare_Features({186, 288}, Column_Page | Not_Searchable);
     Registry.Declare_Features({320}, Column_Page | Abstract_Docks_Left | Not_Searchable);

@@ -113,10 +113,9 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({135, 911, 919}, No_3D_Group_Name | Abstract_Docks_Left);
+    Registry.Declare_Features({911, 919}, No_3D_Group_Name | Abstract_Docks_Left);
     Registry.Declare_Features({192}, Scene_Extras | Azimuth_Convention);
     Registry.Declare_Features({228, 332, 521, 539, 542, 806, 809, 828, 1054}, Scene_Extras);
-    Registry.Declare_Features({330}, Scene_Extras | No_3D_Group_Name | Abstract_Docks_Left);
     Registry.Declare_Features({331, 827}, Scene_Extras | Abstract_Docks_Left);
     Registry.Declare_Features({431, 432}, Column_Page);
     Registry.Declare_Features({527}, Column_Page | Abstract_Docks_Left);

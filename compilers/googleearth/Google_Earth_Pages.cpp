@@ -648,7 +648,7 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({60, 196}, Scene_Extras | No_3D_Group_Name | Abstract_Docks_Left);
+    Registry.Declare_Features({60}, Scene_Extras | No_3D_Group_Name | Abstract_Docks_Left);
     Registry.Declare_Features({61}, No_Keys | No_North_Arrow | No_Scale_Bar | Abstract_Docks_Left);
     Registry.Declare_Features({62}, Map_Extras | Color_Key | Abstract_Docks_Left);
     Registry.Declare_Features({63}, Profile_Options | No_North_Arrow | Abstract_Docks_Left);

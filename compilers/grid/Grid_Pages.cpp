@@ -517,6 +517,7 @@ void Declare_Commands(TCommand_Registry& Registry)
     Registry.Declare_Features({94, 348, 516},
         Faulted_Grids | Faulted_Contours | Map_Extras | Scene_Extras | No_Keys | Color_Key);
     Registry.Declare_Features({157}, Faulted_Solids | No_Keys | No_Grid_Cells);
+    Registry.Declare_Features({679}, Abstract_Docks_Left);
     Registry.Declare_Features({160}, Faulted_Grids | Scene_Extras);
     Registry.Declare_Features({162, 300}, Map_Extras | No_3D_Output | No_Keys | Color_Key | Abstract_Docks_Left);
     Registry.Declare_Features({198, 295, 302, 303, 523, 791}, Map_Extras | Scene_Extras | No_Keys | Color_Key);

@@ -49,6 +49,7 @@ void Declare_Commands(TCommand_Registry& Registry)
     Registry.Declare_Features({355}, Map_Extras | No_Keys | Abstract_Docks_Left);
     Registry.Declare_Features({429, 522, 534}, Map_Extras | No_Keys);
     Registry.Declare_Features({537}, No_Keys | Not_Searchable);
+    Registry.Declare_Features({196, 330}, Scene_Extras | No_3D_Group_Name | Abstract_Docks_Left);
 
     Registry.Declare_Columns({429}, {.Kind = uimLineEndpoints});
 }

@@ -9,6 +9,7 @@
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"
 #include "plot2d/ZbLines.h"
+#include "plot2d/ZbTextTable.h"
 #include "settings/Settings.h"
 #include "tests/common/Python_Check.h"
 #include "tests/compilers/Compiler_Test_Env.h"
@@ -221,7 +222,11 @@ TEST_F(Stereo_Object, LayersTitleAndMapMode)
         EXPECT_EQ(items["Mean Vector"], 2);
         EXPECT_EQ(items["Statistics"], 1);
         // The girdle's angle is its dip, and every caption closes what it opens.
-        const TUNITextTableList& table = doc.TextTableList;
+        const TZbTextTable* saved = nullptr;
+        for (int i = 0; i < doc.Count(); ++i)
+            if (auto* t = dynamic_cast<TZbTextTable*>(doc.Items(i))) saved = t;
+        ASSERT_NE(saved, nullptr);
+        const TUNITextTableList& table = saved->LeftRightItems;
         ASSERT_EQ(table.Population(), 14);
         EXPECT_EQ(table.Load(5).Left_Text, "Great Circle Dip:");
         for (int r = 0; r < table.Population(); ++r) {
