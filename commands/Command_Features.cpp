@@ -627,6 +627,12 @@ bool Command_Runs_From_Launcher(int Command)
     return Not_In_Int_Array(Command, l);
 }
 
+bool Command_Allows_Location_Map_Page(int Command)
+{
+    static const std::vector<int> l = {753, 754};
+    return Not_In_Int_Array(Command, l);
+}
+
 bool Command_Allows_3D_Group_Name(int Command)
 {
     return Command_Has_3D_Group_Name(Command);
