@@ -5,16 +5,12 @@
 // instead. Where a number's knowledge is declared must not change what the predicates answer.
 
 #include "commands/Command_Features.h"
-#include "commands/Command_Registry.h"
-#include "shell/Program_Services.h"
+#include "tests/shell/Program_Snapshot.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -168,29 +164,10 @@ std::vector<std::string> Predicate_Lines()
     return lines;
 }
 
-// The program's families in the installed registry for the life of the object.
-class TProgram_Registry {
-public:
-    TProgram_Registry() : saved(Set_Command_Registry(TCommand_Registry())) { Register_Program_Commands(); }
-    ~TProgram_Registry() { Set_Command_Registry(std::move(saved)); }
-
-private:
-    TCommand_Registry saved;
-};
-
 }  // namespace
 
 TEST(Program_Command_Predicates, EveryNumberMatchesTheSnapshot)
 {
     const TProgram_Registry program;
-    const std::vector<std::string> lines = Predicate_Lines();
-    if (std::getenv("VN_UPDATE_GOLDEN")) {
-        std::ofstream out(kSnapshot, std::ios::binary);
-        for (const std::string& line : lines) out << line << "\n";
-    }
-    std::vector<std::string> snapshot;
-    std::ifstream in(kSnapshot);
-    for (std::string line; std::getline(in, line);) snapshot.push_back(line);
-    ASSERT_EQ(snapshot.size(), lines.size()) << kSnapshot;
-    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], snapshot[i]);
+    Expect_Snapshot(kSnapshot, Predicate_Lines());
 }
