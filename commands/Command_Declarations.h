@@ -73,49 +73,136 @@ struct TCommand_Pages_Row {
 
 // The feature flags of a command: what the option pages offer and the producers draw.
 enum class TCommand_Feature : std::uint8_t {
-    Faulted_Grids,          // grids may be faulted
-    Faulted_Contours,       // contours may be faulted
-    Faulted_Solids,         // solid models may be faulted
-    Map_Extras,             // the 2D map extras (and the faulting page)
-    Scene_Extras,           // the 3D scene extras (and the faulting page)
-    Profile_Options,        // the profile options (and the faulting page)
-    No_2D_Fault_Map,        // no fault map over the 2D map
-    Symbol_Map_Columns,     // the point-symbol overlay keeps its columns in SYMAP
-    Slice_Index_Map,        // a slice with an index map
-    Vertical_Logs,          // logs forced vertical in slices
-    No_Collar_Distances,    // no collar distances on slices
-    No_3D_Output,           // no 3D output
-    No_Keys,                // no aquifer, constant, lithology or stratigraphy keys
-    No_North_Arrow,         // no north arrow
-    No_Scale_Bar,           // no scale bar
-    Color_Key,              // a colour key
-    Vertical_Exaggeration,  // the vertical exaggeration applies
-    No_Grid_Cells,          // no grid cells or vectors
-    No_3D_Group_Name,       // the 3D output page has no group name
-    Azimuth_Convention,     // asks the azimuth convention
-    Column_Page,            // a data column page
-    Abstract_Docks_Left,    // the abstract pane docks left
-    Not_Searchable,         // left out of the command search
+    Faulted_Grids,            // grids may be faulted
+    Faulted_Contours,         // contours may be faulted
+    Faulted_Solids,           // solid models may be faulted
+    Map_Extras,               // the 2D map extras (and the faulting page)
+    Scene_Extras,             // the 3D scene extras (and the faulting page)
+    Profile_Options,          // the profile options (and the faulting page)
+    No_2D_Fault_Map,          // no fault map over the 2D map
+    Symbol_Map_Columns,       // the point-symbol overlay keeps its columns in SYMAP
+    Slice_Index_Map,          // a slice with an index map
+    Vertical_Logs,            // logs forced vertical in slices
+    No_Collar_Distances,      // no collar distances on slices
+    No_3D_Output,             // no 3D output
+    No_Keys,                  // no aquifer, constant, lithology or stratigraphy keys
+    No_North_Arrow,           // no north arrow
+    No_Scale_Bar,             // no scale bar
+    Color_Key,                // a colour key
+    Vertical_Exaggeration,    // the vertical exaggeration applies
+    No_Grid_Cells,            // no grid cells or vectors
+    No_3D_Group_Name,         // the 3D output page has no group name
+    Azimuth_Convention,       // asks the azimuth convention
+    Column_Page,              // a data column page
+    Abstract_Docks_Left,      // the abstract pane docks left
+    Not_Searchable,           // left out of the command search
+    Multivar_Point_Map,       // the point-symbol overlay keeps its columns in MULTIVAR
+    Dip_Point_Map,            // the point-symbol overlay keeps its columns in DIPS
+    Map_Point_Map,            // the point-symbol overlay keeps its columns in MAP
+    Res2D_Point_Map,          // the point-symbol overlay keeps its columns in RES2D
+    No_Grid_Export,           // its file page offers no grid export of what it writes
+    No_Map_Background,        // no map background
+    No_2D_Border,             // no 2D border
+    No_2D_Boremap,            // no borehole map over the 2D map
+    No_2D_Infra_Map,          // no infrastructure over the 2D map
+    No_2D_Axis_Labels,        // no 2D axis labels
+    No_2D_Files,              // no other 2D files
+    No_2D_Peripherals,        // no 2D peripherals
+    No_2D_Polygons,           // no polygons over the 2D map
+    No_2D_PLS_Map,            // no land-grid map over the 2D map
+    No_2D_Background,         // no 2D background
+    No_Map_2D_Files,          // no other 2D files beneath the map
+    No_2D_Logs,               // no 2D logs on slices
+    No_Slice_Annotation,      // no slice annotation
+    No_2D_Grid_Profile,       // no grid profile on slices
+    Parallel_Profiles,        // parallel profiles and the 2D strip map
+    No_2D_Infra_Slice,        // no infrastructure on slices
+    No_Section_2D_Files,      // no other 2D files on slices and sections
+    No_Slice_Peripherals,     // no slice peripherals
+    No_Slice_Border,          // no slice border
+    Companion_Location_Map,   // a companion location map
+    Profile_Swath,            // a profile swath instead of the log projection
+    Unwind_Projection,        // the unwound projection
+    Snip,                     // snipping even without 2D logs
+    Snip_Warning,             // warns about snipping
+    No_Surface_Fence,         // no surface fence
+    No_Chart_Extras,          // no chart extras
+    No_Chart_2D_Files,        // no other 2D files beneath the chart
+    No_Border_Only_Extras,    // no border-only extras
+    No_3D_Cage,               // no 3D cage
+    Skirt,                    // a skirt
+    No_3D_Drape,              // no 3D drape
+    No_3D_Float,              // no 3D float
+    No_3D_Infra,              // no 3D infrastructure
+    No_3D_Legend,             // no 3D legend
+    No_3D_Model_Legend,       // no 3D model legend
+    Scene_Points,             // 3D points
+    No_3D_Files,              // no other 3D files
+    No_3D_Logs,               // no 3D logs
+    No_3D_Title,              // no 3D title
+    No_3D_Extras,             // no 3D extras at all
+    Lith_Key,                 // the lithology key even with No_Keys
+    Strat_Keys,               // the stratigraphy keys even with No_Keys
+    Symbol_Key,               // a symbol key
+    Color_Key_Scheme,         // a colour-key scheme (and so a colour key)
+    No_2D_Grid_Map,           // no 2D grid map
+    Mandatory_Grid_Map,       // the grid map is not optional
+    Mandatory_3D_Grid,        // the 3D grid is not optional
+    No_Contour_Smoothing,     // no contour smoothing
+    No_Grid_Vectors,          // no grid vectors
+    Solid_Volumetrics,        // solid volumetrics
+    Mandatory_3D_Solid,       // the 3D solid is not optional
+    Solid_Diagram,            // always draws the 3D solid diagram
+    Solid_Scene,              // always draws the 3D solid scene
+    No_Omit_Ranges,           // no omitted ranges
+    No_Palette_Intervals,     // no palette intervals
+    No_Shaded_Relief,         // no shaded relief
+    No_Block_Color_Scheme,    // no block colour scheme
+    No_Voxel_Page,            // hides the voxel page
+    Block_Filter_Only,        // the block tabs only filter
+    Dip_Gridding,             // dip gridding
+    Inclination_Convention,   // asks the inclination convention
+    Map_Animation,            // a 2D animation
+    Scene_Animation,          // a 3D animation
+    Survey_Output,            // a survey output
+    No_Map_Output_Options,    // no map output options
+    Grid_Statistics,          // grid statistics
+    HyperMap,                 // a hyper-map
+    Shape_Null_Options,       // the shapefile null options and shape-type choice
+    No_Label_Images,          // no label images
+    Slice_Coordinate_Labels,  // labels slice coordinates
+    Scene_Setup_Page,         // a 3D setup page
+    No_Exact_Time_Filter,     // no exact time filter
+    XY_Column_Page,           // an XY column page
+    Terrain_Notice,           // shows the terrain notice
+    Not_From_Launcher,        // not run from the launcher
+    No_Location_Map_Page,     // no location-map page beside its location pages
+    Flag_Count  // how many flags there are; not a flag
 };
 
 // A set of feature flags; flags combine with |.
 class TCommand_Features {
 public:
     constexpr TCommand_Features() = default;
-    constexpr TCommand_Features(TCommand_Feature Feature) : bits(Bit(Feature)) {}
-    constexpr bool Has(TCommand_Feature Feature) const { return (bits & Bit(Feature)) != 0; }
-    constexpr bool Empty() const { return bits == 0; }
+    constexpr TCommand_Features(TCommand_Feature Feature) { words[Word(Feature)] = Bit(Feature); }
+    constexpr bool Has(TCommand_Feature Feature) const { return (words[Word(Feature)] & Bit(Feature)) != 0; }
+    constexpr bool Empty() const { return words[0] == 0 && words[1] == 0; }
     constexpr TCommand_Features operator|(TCommand_Features Other) const
     {
         TCommand_Features out;
-        out.bits = bits | Other.bits;
+        for (int i = 0; i < 2; ++i) out.words[i] = words[i] | Other.words[i];
         return out;
     }
     constexpr bool operator==(const TCommand_Features&) const = default;
 
 private:
-    static constexpr std::uint32_t Bit(TCommand_Feature Feature) { return std::uint32_t{1} << static_cast<int>(Feature); }
-    std::uint32_t bits = 0;
+    static_assert(static_cast<int>(TCommand_Feature::Flag_Count) <= 128, "two words hold the flags");
+    static constexpr int Word(TCommand_Feature Feature) { return static_cast<int>(Feature) / 64; }
+    static constexpr std::uint64_t Bit(TCommand_Feature Feature)
+    {
+        return std::uint64_t{1} << (static_cast<int>(Feature) % 64);
+    }
+    std::uint64_t words[2] = {};
 };
 
 constexpr TCommand_Features operator|(TCommand_Feature A, TCommand_Feature B)

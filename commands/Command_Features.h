@@ -116,6 +116,8 @@ bool Command_Shows_Terrain_Notice(int Command);
 bool Command_Abstract_Docks_Left(int Command);
 bool Command_Is_Searchable(int Command);
 bool Command_Runs_From_Launcher(int Command);
+// Whether the location-map page shows beside a fence, section or profile location page.
+bool Command_Allows_Location_Map_Page(int Command);
 // Output pages: the 3D output page's "Group Name:" row, and the shape-type choice of the
 // shapefile export pages.
 bool Command_Allows_3D_Group_Name(int Command);

@@ -174,17 +174,21 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({0, 66, 70, 140, 154, 185, 222, 329, 462, 496, 550, 551, 556, 667, 778, 954, 962, 974,
-        982, 991, 1011, 1021},
+    Registry.Declare_Features({0, 66, 140, 185, 222, 329, 462, 496, 550, 551, 556, 667, 778, 954, 962, 974, 982, 991,
+        1011, 1021},
         Not_Searchable);
-    Registry.Declare_Features({9, 10, 11, 26, 27, 33, 35, 36, 54, 530, 866, 892, 929, 1084},
-        Abstract_Docks_Left);
+    Registry.Declare_Features({9, 10, 11, 26, 27, 33, 35, 36, 54, 530, 866, 892, 929, 1084}, Abstract_Docks_Left);
+    Registry.Declare_Features({68}, Slice_Coordinate_Labels);
+    Registry.Declare_Features({70}, Not_Searchable | Scene_Setup_Page);
+    Registry.Declare_Features({154}, Not_Searchable | No_Omit_Ranges | No_Palette_Intervals | No_Shaded_Relief);
     Registry.Declare_Features({186, 288}, Column_Page | Not_Searchable);
     Registry.Declare_Features({320}, Column_Page | Abstract_Docks_Left | Not_Searchable);
+    Registry.Declare_Features({533, 731, 965, 999}, Not_From_Launcher);
     Registry.Declare_Features({646}, Column_Page);
     Registry.Declare_Features({673}, Abstract_Docks_Left | Not_Searchable);
     Registry.Declare_Features({935}, No_Keys | Color_Key);
-    Registry.Declare_Features({936}, No_North_Arrow | Not_Searchable);
+    Registry.Declare_Features({936},
+        No_North_Arrow | Not_Searchable | No_2D_Logs | No_2D_Grid_Profile | No_2D_Infra_Slice);
     Registry.Declare_Features({937}, No_Keys | No_North_Arrow | No_Scale_Bar);
 }
 

@@ -388,7 +388,7 @@ bool TMaster_Compiler::Display_Output_Grid(const std::string& Section, const std
 
 bool TMaster_Compiler::Display_Output_Solid(const std::string& Section, const std::string& Key)
 {
-    if (!Read_Opt_Bool("GENERAL", "CREATE_3D", false) && Command != 194) return true;
+    if (!Read_Opt_Bool("GENERAL", "CREATE_3D", false) && !Command_Forces_3D_Solid_Scene(Command)) return true;
     const TExecutor_Services& s = Executor_Services();
     Prepare_Output(2);
     if (!Service_Ready(s.Solid_To_Scene, "The solid display") || !Zb3D) return false;

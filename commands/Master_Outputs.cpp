@@ -338,11 +338,11 @@ void TMaster_Outputs::Prepare_Output(int Kind)
     switch (Kind) {
     case 0:
         Zb2D = std::make_unique<Zb2D_Object>(zbChart);
-        append_beneath(!In_Int_Array(Command, {745, 1081, 1082, 1090, 1100}));
+        append_beneath(Command_Allows_Chart_Extras(Command) && Command_Allows_Chart_2D_Files(Command));
         break;
     case 1:
         Zb2D = std::make_unique<Zb2D_Object>(zbUnknown);
-        append_beneath(Command != 58);
+        append_beneath(Command_Allows_Map_2D_Files(Command));
         break;
     case 2:
         Write_Opt_String(nullptr, "LEGEND_3D_GENERIC", "FILE_NAME", "");
@@ -360,14 +360,14 @@ void TMaster_Outputs::Prepare_Output(int Kind)
         break;
     case 5:
         Zb2D = std::make_unique<Zb2D_Object>(zbMap);
-        if (Read_Opt_Bool("EXTRAS", "2D_BACKGROUND", false) && !In_Int_Array(Command, {58, 355, 356}) &&
+        if (Read_Opt_Bool("EXTRAS", "2D_BACKGROUND", false) && Command_Allows_2D_Background(Command) &&
             Service_Ready(s.Add_Map_Background, "The map background"))
             s.Add_Map_Background(*Zb2D);
-        append_beneath(Command != 58);
+        append_beneath(Command_Allows_Map_2D_Files(Command));
         break;
     case 6:
         Zb2D = std::make_unique<Zb2D_Object>(zbSection);
-        append_beneath(Command != 769);
+        append_beneath(Command_Allows_Section_2D_Files(Command));
         break;
     default: break;
     }
@@ -393,7 +393,7 @@ bool TMaster_Outputs::Finish_Output(int Kind, const std::string& Suffix, TSuperG
     case 1: {
         if (!diagram()) return false;
         bool extras = true;
-        if (Command != 324 && Command != 325) {
+        if (Command_Allows_Border_Only_Extras(Command)) {
             extras = Service_Ready(s.Embellish_Border_Only, "The diagram border") &&
                      s.Embellish_Border_Only(*Zb2D, Command);
         }

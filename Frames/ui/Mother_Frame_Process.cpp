@@ -71,7 +71,7 @@ void TMother_Frame::Process()
     Sheets[ms_SecLoc]->SetTabVisible(section);
     Sheets[ms_ProLoc]->SetTabVisible(profile);
     Sheets[ms_ProSect]->SetTabVisible(prosect);
-    Sheets[ms_LocMap]->SetTabVisible((fence || section || profile || prosect) && Not_In_Int_Array(Command, {753, 754}));
+    Sheets[ms_LocMap]->SetTabVisible((fence || section || profile || prosect) && Command_Allows_Location_Map_Page(Command));
     Sheets[ms_Faulting]->SetTabVisible(faulting);
     Sheets[ms_Faulting]->SetCaption(Faulting_Caption(Command) + "___");
     PC->SetActivePage(Sheets[ms_Main]);

@@ -20,7 +20,9 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({93}, Faulted_Grids | Faulted_Contours | Map_Extras | No_Keys | Color_Key);
+    Registry.Declare_Features({93},
+        Faulted_Grids | Faulted_Contours | Map_Extras | No_Keys | Color_Key | No_2D_Boremap | Lith_Key | Strat_Keys |
+        HyperMap);
 }
 
 }  // namespace Borehole_Map_Commands

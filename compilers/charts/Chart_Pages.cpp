@@ -108,9 +108,11 @@ void Declare_Commands(TCommand_Registry& Registry)
     using enum TCommand_Feature;
     Registry.Declare_Features({665}, No_Keys | No_North_Arrow | No_Scale_Bar);
     Registry.Declare_Features({678}, No_Keys | No_North_Arrow | No_Scale_Bar | Column_Page);
-    Registry.Declare_Features({732, 734, 736, 737}, Column_Page);
+    Registry.Declare_Features({732, 734, 736, 737}, Column_Page | No_3D_Extras);
+    Registry.Declare_Features({733, 735}, No_3D_Extras);
     Registry.Declare_Features({798}, No_Keys | No_North_Arrow | No_Scale_Bar | Color_Key | Column_Page);
     Registry.Declare_Features({799}, Map_Extras | No_Keys | Color_Key);
+    Registry.Declare_Features({1061}, No_3D_Drape | No_3D_Infra | No_3D_Legend | No_3D_Files | No_3D_Logs);
 
     Registry.Declare_Columns({665}, {.Columns = {
         .Section = "SCATCLASS_1",

@@ -119,8 +119,9 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({444, 507, 1090, 1100}, No_Keys | No_North_Arrow | No_Scale_Bar);
+    Registry.Declare_Features({444, 507}, No_Keys | No_North_Arrow | No_Scale_Bar);
     Registry.Declare_Features({463, 464}, Map_Extras);
+    Registry.Declare_Features({1090, 1100}, No_Keys | No_North_Arrow | No_Scale_Bar | No_Chart_Extras);
 
     Registry.Declare_Columns({274}, {.Columns = {
         .Section = "GRIDS_2_LOGS",

@@ -77,12 +77,18 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({76}, Faulted_Grids);
-    Registry.Declare_Features({149}, Faulted_Solids);
-    Registry.Declare_Features({232, 339, 440, 505, 784}, Faulted_Solids | Scene_Extras);
-    Registry.Declare_Features({289, 698, 767}, Scene_Extras);
-    Registry.Declare_Features({312}, Scene_Extras | Column_Page);
-    Registry.Declare_Features({755}, Faulted_Grids | Scene_Extras);
+    Registry.Declare_Features({76}, Faulted_Grids | Companion_Location_Map | No_3D_Model_Legend);
+    Registry.Declare_Features({149}, Faulted_Solids | Companion_Location_Map | No_3D_Model_Legend);
+    Registry.Declare_Features({232, 339, 505, 784}, Faulted_Solids | Scene_Extras | Companion_Location_Map);
+    Registry.Declare_Features({289}, Scene_Extras | Companion_Location_Map | No_Surface_Fence);
+    Registry.Declare_Features({312}, Scene_Extras | Column_Page | Companion_Location_Map | No_Surface_Fence);
+    Registry.Declare_Features({440}, Faulted_Solids | Scene_Extras | Companion_Location_Map | No_3D_Model_Legend);
+    Registry.Declare_Features({698}, Scene_Extras | Companion_Location_Map);
+    Registry.Declare_Features({753}, Companion_Location_Map | No_3D_Model_Legend | Dip_Gridding | No_Location_Map_Page);
+    Registry.Declare_Features({754}, Companion_Location_Map | Snip_Warning | No_3D_Model_Legend | No_Location_Map_Page);
+    Registry.Declare_Features({755},
+        Faulted_Grids | Scene_Extras | Companion_Location_Map | No_3D_Model_Legend | Dip_Gridding);
+    Registry.Declare_Features({767}, Scene_Extras | Companion_Location_Map | No_3D_Model_Legend);
 
     Registry.Declare_Columns({312}, {.Columns = {
         .Section = "GRIDS_TO_STRAT",

@@ -113,13 +113,16 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({911, 919}, No_3D_Group_Name | Abstract_Docks_Left);
     Registry.Declare_Features({192}, Scene_Extras | Azimuth_Convention);
-    Registry.Declare_Features({228, 332, 521, 539, 542, 806, 809, 828, 1054}, Scene_Extras);
-    Registry.Declare_Features({331, 827}, Scene_Extras | Abstract_Docks_Left);
+    Registry.Declare_Features({228, 332, 521, 539, 542, 809, 828, 1054}, Scene_Extras);
+    Registry.Declare_Features({331}, Scene_Extras | Abstract_Docks_Left | No_3D_Drape | No_3D_Float);
     Registry.Declare_Features({431, 432}, Column_Page);
     Registry.Declare_Features({527}, Column_Page | Abstract_Docks_Left);
-    Registry.Declare_Features({544, 819}, Azimuth_Convention);
+    Registry.Declare_Features({544}, Azimuth_Convention);
+    Registry.Declare_Features({806}, Scene_Extras | No_3D_Legend);
+    Registry.Declare_Features({819}, Azimuth_Convention | No_3D_Logs);
+    Registry.Declare_Features({827}, Scene_Extras | Abstract_Docks_Left);
+    Registry.Declare_Features({911, 919}, No_3D_Group_Name | Abstract_Docks_Left | No_3D_Extras);
 
     Registry.Declare_Columns({192}, {.Columns = {
         .Section = "DISC_PLOT",

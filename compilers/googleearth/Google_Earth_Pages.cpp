@@ -651,20 +651,33 @@ void Declare_Commands(TCommand_Registry& Registry)
     Registry.Declare_Features({60}, Scene_Extras | No_3D_Group_Name | Abstract_Docks_Left);
     Registry.Declare_Features({61}, No_Keys | No_North_Arrow | No_Scale_Bar | Abstract_Docks_Left);
     Registry.Declare_Features({62}, Map_Extras | Color_Key | Abstract_Docks_Left);
-    Registry.Declare_Features({63}, Profile_Options | No_North_Arrow | Abstract_Docks_Left);
+    Registry.Declare_Features({63},
+        Profile_Options | No_North_Arrow | Abstract_Docks_Left | No_2D_Logs | No_Slice_Annotation |
+        No_2D_Grid_Profile | No_2D_Infra_Slice);
     Registry.Declare_Features({143, 594}, No_Keys | Color_Key | Abstract_Docks_Left);
-    Registry.Declare_Features({144, 184, 366, 372, 377, 378, 379, 380, 381, 382, 383, 384, 385, 386, 387, 388, 389,
-        392, 409, 413, 414, 415, 416, 526, 560, 564, 566, 567, 568, 572, 575, 577, 579, 587, 878, 889, 898, 1063},
-        Abstract_Docks_Left);
+    Registry.Declare_Features({144, 372, 377, 380, 383, 384, 385, 386, 387, 388, 389, 413},
+        Abstract_Docks_Left | Terrain_Notice);
     Registry.Declare_Features({180, 201, 204, 323, 370, 371, 373, 374, 390, 391, 421, 459, 611, 648, 653, 1093},
         Column_Page);
-    Registry.Declare_Features({356}, Map_Extras | No_Keys | Abstract_Docks_Left);
+    Registry.Declare_Features({184, 366, 378, 379, 381, 382, 392, 409, 414, 415, 416, 560, 564, 566, 572, 575, 577,
+        579, 587, 878, 1063},
+        Abstract_Docks_Left);
+    Registry.Declare_Features({356}, Map_Extras | No_Keys | Abstract_Docks_Left | No_Map_Background | No_2D_Background);
     Registry.Declare_Features({375, 376}, Azimuth_Convention);
     Registry.Declare_Features({479}, Color_Key | Abstract_Docks_Left);
+    Registry.Declare_Features({526},
+        Abstract_Docks_Left | No_Map_Background | No_3D_Drape | No_3D_Float | No_3D_Legend);
+    Registry.Declare_Features({567}, Abstract_Docks_Left | No_Grid_Export);
+    Registry.Declare_Features({568}, Abstract_Docks_Left | No_3D_Drape | No_3D_Float);
     Registry.Declare_Features({576}, Column_Page | Abstract_Docks_Left);
-    Registry.Declare_Features({905, 907, 940}, Scene_Extras | Abstract_Docks_Left);
-    Registry.Declare_Features({909}, Map_Extras | Abstract_Docks_Left);
-    Registry.Declare_Features({1031}, Map_Extras);
+    Registry.Declare_Features({889}, Abstract_Docks_Left | No_2D_Peripherals | No_Slice_Peripherals | No_Slice_Border);
+    Registry.Declare_Features({898}, Abstract_Docks_Left | No_Label_Images);
+    Registry.Declare_Features({905, 907},
+        Scene_Extras | Abstract_Docks_Left | No_3D_Title | Scene_Animation | Scene_Setup_Page);
+    Registry.Declare_Features({909}, Map_Extras | Abstract_Docks_Left | No_Label_Images | Scene_Setup_Page);
+    Registry.Declare_Features({940}, Scene_Extras | Abstract_Docks_Left | Scene_Setup_Page);
+    Registry.Declare_Features({1031}, Map_Extras | No_3D_Title | Scene_Animation | Scene_Setup_Page);
+    Registry.Declare_Features({1099}, Scene_Setup_Page);
 
     Registry.Declare_Columns({356}, {.Columns = {
         .Section = "RASTER2VNZ",

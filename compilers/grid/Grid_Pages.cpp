@@ -514,54 +514,93 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({94, 348, 516},
-        Faulted_Grids | Faulted_Contours | Map_Extras | Scene_Extras | No_Keys | Color_Key);
+    Registry.Declare_Features({94}, Faulted_Grids | Faulted_Contours | Map_Extras | Scene_Extras | No_Keys | Color_Key);
     Registry.Declare_Features({157}, Faulted_Solids | No_Keys | No_Grid_Cells);
-    Registry.Declare_Features({679}, Abstract_Docks_Left);
-    Registry.Declare_Features({160}, Faulted_Grids | Scene_Extras);
-    Registry.Declare_Features({162, 300}, Map_Extras | No_3D_Output | No_Keys | Color_Key | Abstract_Docks_Left);
-    Registry.Declare_Features({198, 295, 302, 303, 523, 791}, Map_Extras | Scene_Extras | No_Keys | Color_Key);
-    Registry.Declare_Features({226, 298, 299, 306, 307, 428, 978},
-        Map_Extras | Scene_Extras | Symbol_Map_Columns | No_Keys | Color_Key);
-    Registry.Declare_Features({238}, Faulted_Contours | Faulted_Solids | Map_Extras | No_Keys | Color_Key);
-    Registry.Declare_Features({255, 257, 270, 285, 960},
-        Map_Extras | Symbol_Map_Columns | No_3D_Output | No_Keys | Color_Key);
-    Registry.Declare_Features({256, 308}, Map_Extras | Symbol_Map_Columns | No_Keys | Color_Key);
+    Registry.Declare_Features({160}, Faulted_Grids | Scene_Extras | No_3D_Model_Legend | Dip_Gridding);
+    Registry.Declare_Features({162, 300},
+        Map_Extras | No_3D_Output | No_Keys | Color_Key | Abstract_Docks_Left | Mandatory_Grid_Map | Map_Animation);
+    Registry.Declare_Features({198, 303}, Map_Extras | Scene_Extras | No_Keys | Color_Key);
+    Registry.Declare_Features({226, 298, 299},
+        Map_Extras | Scene_Extras | Symbol_Map_Columns | No_Keys | Color_Key | Scene_Points);
+    Registry.Declare_Features({238}, Faulted_Contours | Faulted_Solids | Map_Extras | No_Keys | Color_Key | Strat_Keys);
+    Registry.Declare_Features({249}, No_Grid_Export);
+    Registry.Declare_Features({255, 285},
+        Map_Extras | Symbol_Map_Columns | No_3D_Output | No_Keys | Color_Key | No_3D_Infra | No_3D_Logs |
+        No_Grid_Vectors);
+    Registry.Declare_Features({256},
+        Map_Extras | Symbol_Map_Columns | No_Keys | Color_Key | No_3D_Infra | No_3D_Logs | No_Grid_Vectors);
+    Registry.Declare_Features({257},
+        Map_Extras | Symbol_Map_Columns | No_3D_Output | No_Keys | Color_Key | No_Grid_Vectors);
     Registry.Declare_Features({258, 264, 290}, Map_Extras | No_Keys);
-    Registry.Declare_Features({282, 284, 321}, Map_Extras | No_Keys | Color_Key);
+    Registry.Declare_Features({679}, Abstract_Docks_Left);
+    Registry.Declare_Features({270},
+        Map_Extras | Symbol_Map_Columns | No_3D_Output | No_Keys | Color_Key | No_3D_Infra | No_Grid_Vectors);
+    Registry.Declare_Features({282}, Map_Extras | No_Keys | Color_Key);
+    Registry.Declare_Features({284, 321}, Map_Extras | No_Keys | Color_Key | No_3D_Infra | No_3D_Logs);
     Registry.Declare_Features({286},
-        Faulted_Contours | Map_Extras | Scene_Extras | Symbol_Map_Columns | Color_Key | No_3D_Group_Name);
-    Registry.Declare_Features({291}, Scene_Extras);
+        Faulted_Contours | Map_Extras | Scene_Extras | Symbol_Map_Columns | Color_Key | No_3D_Group_Name | Skirt);
+    Registry.Declare_Features({291}, Scene_Extras | Scene_Points);
+    Registry.Declare_Features({295}, Map_Extras | Scene_Extras | No_Keys | Color_Key | Skirt);
     Registry.Declare_Features({297}, No_Keys | No_North_Arrow);
+    Registry.Declare_Features({302}, Map_Extras | Scene_Extras | No_Keys | Color_Key | No_3D_Infra | No_3D_Logs);
+    Registry.Declare_Features({306, 428, 978}, Map_Extras | Scene_Extras | Symbol_Map_Columns | No_Keys | Color_Key);
+    Registry.Declare_Features({307}, Map_Extras | Scene_Extras | Symbol_Map_Columns | No_Keys | Color_Key | No_3D_Logs);
+    Registry.Declare_Features({308}, Map_Extras | Symbol_Map_Columns | No_Keys | Color_Key);
     Registry.Declare_Features({310, 319}, Symbol_Map_Columns | No_Keys | Color_Key);
-    Registry.Declare_Features({324, 325, 818}, Map_Extras | No_3D_Output | No_Keys | Color_Key);
+    Registry.Declare_Features({324, 325},
+        Map_Extras | No_3D_Output | No_Keys | Color_Key | Map_Point_Map | No_Border_Only_Extras);
+    Registry.Declare_Features({348},
+        Faulted_Grids | Faulted_Contours | Map_Extras | Scene_Extras | No_Keys | Color_Key | No_3D_Drape |
+        No_3D_Float | No_3D_Infra | Scene_Points | No_3D_Logs);
     Registry.Declare_Features({350, 518},
         Faulted_Contours | Faulted_Solids | Map_Extras | No_3D_Output | No_Keys | Color_Key);
-    Registry.Declare_Features({430}, Map_Extras | No_3D_Output | No_Keys | Color_Key | No_3D_Group_Name);
-    Registry.Declare_Features({452}, Faulted_Solids | Map_Extras | No_Keys | No_Grid_Cells);
+    Registry.Declare_Features({430}, Map_Extras | No_3D_Output | No_Keys | Color_Key | No_3D_Group_Name | No_3D_Logs);
+    Registry.Declare_Features({452}, Faulted_Solids | Map_Extras | No_Keys | No_Grid_Cells | Lith_Key);
     Registry.Declare_Features({481}, Map_Extras);
     Registry.Declare_Features({498}, Scene_Extras | Profile_Options | No_Keys | No_North_Arrow);
-    Registry.Declare_Features({563, 574}, Abstract_Docks_Left);
-    Registry.Declare_Features({763, 842, 1050},
-        Faulted_Grids | Faulted_Contours | Map_Extras | Scene_Extras | No_Keys | Color_Key | No_3D_Group_Name);
-    Registry.Declare_Features({764}, Faulted_Grids | Scene_Extras | No_Keys | No_Grid_Cells);
+    Registry.Declare_Features({516},
+        Faulted_Grids | Faulted_Contours | Map_Extras | Scene_Extras | No_Keys | Color_Key | No_3D_Drape | No_3D_Float);
+    Registry.Declare_Features({523}, Map_Extras | Scene_Extras | No_Keys | Color_Key | Grid_Statistics);
+    Registry.Declare_Features({563}, Abstract_Docks_Left | No_Grid_Export);
+    Registry.Declare_Features({574}, Abstract_Docks_Left);
+    Registry.Declare_Features({763},
+        Faulted_Grids | Faulted_Contours | Map_Extras | Scene_Extras | No_Keys | Color_Key | No_3D_Group_Name | Skirt |
+        Dip_Gridding);
+    Registry.Declare_Features({764},
+        Faulted_Grids | Scene_Extras | No_Keys | No_Grid_Cells | Strat_Keys | Dip_Gridding);
+    Registry.Declare_Features({791},
+        Map_Extras | Scene_Extras | No_Keys | Color_Key | No_3D_Drape | No_3D_Float | No_3D_Infra | No_3D_Logs);
     Registry.Declare_Features({793}, Faulted_Solids | Map_Extras | No_3D_Output | No_Keys | Color_Key);
-    Registry.Declare_Features({807}, Map_Extras | No_Keys | Color_Key | No_Grid_Cells);
+    Registry.Declare_Features({807}, Map_Extras | No_Keys | Color_Key | No_Grid_Cells | Map_Point_Map);
+    Registry.Declare_Features({818}, Map_Extras | No_3D_Output | No_Keys | Color_Key | No_3D_Infra);
+    Registry.Declare_Features({842, 1050},
+        Faulted_Grids | Faulted_Contours | Map_Extras | Scene_Extras | No_Keys | Color_Key | No_3D_Group_Name |
+        Map_Point_Map | Grid_Statistics);
     Registry.Declare_Features({845},
         Faulted_Grids | Faulted_Contours | Map_Extras | Scene_Extras | No_Keys | Color_Key | No_3D_Group_Name |
-        Azimuth_Convention);
+        Azimuth_Convention | Dip_Point_Map | Grid_Statistics);
     Registry.Declare_Features({849}, Map_Extras | Scene_Extras | No_2D_Fault_Map);
     Registry.Declare_Features({899}, No_Keys | Color_Key | Not_Searchable);
-    Registry.Declare_Features({900, 902}, Scene_Extras | Abstract_Docks_Left);
+    Registry.Declare_Features({900},
+        Scene_Extras | Abstract_Docks_Left | Skirt | No_3D_Title | No_2D_Grid_Map | Mandatory_3D_Grid |
+        Scene_Animation | Scene_Setup_Page);
     Registry.Declare_Features({901}, Not_Searchable);
-    Registry.Declare_Features({986, 987, 1043, 1079}, Map_Extras | Scene_Extras | Symbol_Map_Columns);
-    Registry.Declare_Features({1001}, Map_Extras | Scene_Extras | No_Keys | Color_Key | No_3D_Group_Name);
+    Registry.Declare_Features({902},
+        Scene_Extras | Abstract_Docks_Left | No_3D_Title | No_2D_Grid_Map | Scene_Animation | Scene_Setup_Page);
+    Registry.Declare_Features({960}, Map_Extras | Symbol_Map_Columns | No_3D_Output | No_Keys | Color_Key);
+    Registry.Declare_Features({972}, Multivar_Point_Map | Symbol_Key);
+    Registry.Declare_Features({986, 987, 1079}, Map_Extras | Scene_Extras | Symbol_Map_Columns);
+    Registry.Declare_Features({1001},
+        Map_Extras | Scene_Extras | No_Keys | Color_Key | No_3D_Group_Name | Grid_Statistics);
     Registry.Declare_Features({1005}, Scene_Extras | Column_Page);
     Registry.Declare_Features({1020}, Map_Extras | Symbol_Map_Columns | No_3D_Output);
-    Registry.Declare_Features({1036, 1039}, Map_Extras | Scene_Extras);
+    Registry.Declare_Features({1036}, Map_Extras | Scene_Extras);
+    Registry.Declare_Features({1039}, Map_Extras | Scene_Extras | Skirt);
+    Registry.Declare_Features({1043}, Map_Extras | Scene_Extras | Symbol_Map_Columns | Grid_Statistics);
     Registry.Declare_Features({1052}, Map_Extras | Symbol_Map_Columns | No_3D_Output | Color_Key);
-    Registry.Declare_Features({1058}, Scene_Extras | Profile_Options);
-    Registry.Declare_Features({1074}, Map_Extras | Scene_Extras | Color_Key);
+    Registry.Declare_Features({1058}, Scene_Extras | Profile_Options | Skirt);
+    Registry.Declare_Features({1074}, Map_Extras | Scene_Extras | Color_Key | Skirt);
+    Registry.Declare_Features({1081}, No_Chart_Extras);
 
     Registry.Declare_Columns({162, 902}, {.Columns = {
         .Section = "CONTOUR_ANIMATION",

@@ -52,7 +52,8 @@ void Declare_Commands(TCommand_Registry& Registry)
 
     using enum TCommand_Feature;
     Registry.Declare_Features({200}, No_Keys | No_North_Arrow | No_Scale_Bar | No_Grid_Cells);
-    Registry.Declare_Features({532, 745, 1024}, No_Keys | No_North_Arrow | No_Scale_Bar);
+    Registry.Declare_Features({532, 1024}, No_Keys | No_North_Arrow | No_Scale_Bar);
+    Registry.Declare_Features({745}, No_Keys | No_North_Arrow | No_Scale_Bar | No_Chart_2D_Files);
     Registry.Declare_Features({746}, Map_Extras | No_Keys);
 
     Registry.Declare_Columns({200, 361, 532, 745, 746, 796, 921, 1024}, {.Columns = {

@@ -20,8 +20,8 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({357}, Scene_Extras | No_3D_Group_Name);
-    Registry.Declare_Features({358}, Map_Extras | No_Keys);
+    Registry.Declare_Features({357}, Scene_Extras | No_3D_Group_Name | No_3D_Infra);
+    Registry.Declare_Features({358}, Map_Extras | No_Keys | No_2D_Infra_Map);
 }
 
 }  // namespace Infrastructure_Commands

@@ -88,7 +88,7 @@ void Declare_Commands(TCommand_Registry& Registry)
     Registry.Declare_Features({142, 424}, Map_Extras | No_Keys | Column_Page);
     Registry.Declare_Features({167}, Column_Page | Abstract_Docks_Left);
     Registry.Declare_Features({417, 418}, Not_Searchable);
-    Registry.Declare_Features({538}, Map_Extras | No_Keys);
+    Registry.Declare_Features({538}, Map_Extras | No_Keys | No_2D_PLS_Map);
 
     Registry.Declare_Columns({86, 559, 742}, {.Kind = uimValue});
     Registry.Declare_Columns({141}, {.Columns = {

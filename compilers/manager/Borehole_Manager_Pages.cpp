@@ -222,6 +222,7 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
+    Registry.Declare_Features({829, 943, 945, 946, 948, 949}, Shape_Null_Options);
     Registry.Declare_Features({891}, Not_Searchable);
 
     Registry.Declare_Columns({970}, {.Columns = {

@@ -24,7 +24,7 @@ void Declare_Commands(TCommand_Registry& Registry)
     using enum TCommand_Feature;
     Registry.Declare_Features({217}, Scene_Extras);
     Registry.Declare_Features({874}, Map_Extras | No_2D_Fault_Map);
-    Registry.Declare_Features({1044}, Color_Key | Not_Searchable);
+    Registry.Declare_Features({1044}, Color_Key | Not_Searchable | Symbol_Key);
 }
 
 }  // namespace Map_Content_Commands

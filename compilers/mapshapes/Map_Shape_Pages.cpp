@@ -46,10 +46,11 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({355}, Map_Extras | No_Keys | Abstract_Docks_Left);
-    Registry.Declare_Features({429, 522, 534}, Map_Extras | No_Keys);
-    Registry.Declare_Features({537}, No_Keys | Not_Searchable);
-    Registry.Declare_Features({196, 330}, Scene_Extras | No_3D_Group_Name | Abstract_Docks_Left);
+    Registry.Declare_Features({355}, Map_Extras | No_Keys | Abstract_Docks_Left | No_Map_Background | No_2D_Background);
+    Registry.Declare_Features({429, 534}, Map_Extras | No_Keys);
+    Registry.Declare_Features({522}, Map_Extras | No_Keys | No_2D_Polygons);
+    Registry.Declare_Features({537}, No_Keys | Not_Searchable | No_2D_Polygons);
+    Registry.Declare_Features({196, 330}, Scene_Extras | No_3D_Group_Name | Abstract_Docks_Left | No_3D_Drape | No_3D_Float);
 
     Registry.Declare_Columns({429}, {.Kind = uimLineEndpoints});
 }

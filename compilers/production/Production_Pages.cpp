@@ -50,7 +50,8 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({548}, No_North_Arrow | No_Scale_Bar);
+    Registry.Declare_Features({545, 546, 547, 549}, No_Exact_Time_Filter);
+    Registry.Declare_Features({548}, No_North_Arrow | No_Scale_Bar | No_Exact_Time_Filter);
 }
 
 }  // namespace Production_Commands

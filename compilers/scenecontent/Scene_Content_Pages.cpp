@@ -73,7 +73,7 @@ void Declare_Commands(TCommand_Registry& Registry)
     Registry.Declare_Features({178, 585, 826}, Scene_Extras | Abstract_Docks_Left);
     Registry.Declare_Features({540, 843, 1014}, Scene_Extras);
     Registry.Declare_Features({824}, Scene_Extras | No_3D_Group_Name | Abstract_Docks_Left);
-    Registry.Declare_Features({135}, No_3D_Group_Name | Abstract_Docks_Left);
+    Registry.Declare_Features({135}, No_3D_Group_Name | Abstract_Docks_Left | No_3D_Cage);
 
     Registry.Declare_Columns({540, 843}, {.Kind = uimXYZ});
     Registry.Declare_Columns({585}, {.Columns = {

@@ -270,32 +270,42 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({78, 79, 759},
-        Faulted_Grids | Profile_Options | Slice_Index_Map | No_North_Arrow | No_Scale_Bar);
-    Registry.Declare_Features({80, 761},
+    Registry.Declare_Features({78},
+        Faulted_Grids | Profile_Options | Slice_Index_Map | No_North_Arrow | No_Scale_Bar | Parallel_Profiles |
+        Profile_Swath);
+    Registry.Declare_Features({79}, Faulted_Grids | Profile_Options | Slice_Index_Map | No_North_Arrow | No_Scale_Bar);
+    Registry.Declare_Features({80},
         Faulted_Grids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_Collar_Distances | No_North_Arrow |
         No_Scale_Bar);
-    Registry.Declare_Features({151, 152},
-        Faulted_Solids | Slice_Index_Map | No_North_Arrow | No_Scale_Bar | No_Grid_Cells);
+    Registry.Declare_Features({151},
+        Faulted_Solids | Slice_Index_Map | No_North_Arrow | No_Scale_Bar | No_Grid_Cells | Parallel_Profiles |
+        Profile_Swath);
+    Registry.Declare_Features({152}, Faulted_Solids | Slice_Index_Map | No_North_Arrow | No_Scale_Bar | No_Grid_Cells);
     Registry.Declare_Features({155},
         Faulted_Solids | Slice_Index_Map | Vertical_Logs | No_Collar_Distances | No_North_Arrow | No_Scale_Bar |
         No_Grid_Cells);
-    Registry.Declare_Features({191}, Profile_Options | Slice_Index_Map | No_North_Arrow | Azimuth_Convention);
+    Registry.Declare_Features({191},
+        Profile_Options | Slice_Index_Map | No_North_Arrow | Azimuth_Convention | Dip_Point_Map | Parallel_Profiles);
     Registry.Declare_Features({234, 787},
         Faulted_Solids | Profile_Options | Slice_Index_Map | No_North_Arrow | No_Scale_Bar | Color_Key |
-        Vertical_Exaggeration | No_Grid_Cells);
+        Vertical_Exaggeration | No_Grid_Cells | Parallel_Profiles | Profile_Swath);
     Registry.Declare_Features({235},
         Faulted_Solids | Profile_Options | Slice_Index_Map | No_North_Arrow | No_Scale_Bar | Color_Key |
         Vertical_Exaggeration);
     Registry.Declare_Features({236, 789},
         Faulted_Solids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_Collar_Distances | No_North_Arrow |
         No_Scale_Bar | Color_Key | Vertical_Exaggeration | No_Grid_Cells);
-    Registry.Declare_Features({304}, Profile_Options | Slice_Index_Map | No_Keys | No_North_Arrow | No_Scale_Bar);
-    Registry.Declare_Features({305, 314},
-        Profile_Options | Slice_Index_Map | No_Collar_Distances | No_Keys | No_North_Arrow | No_Scale_Bar);
+    Registry.Declare_Features({304},
+        Profile_Options | Slice_Index_Map | No_Keys | No_North_Arrow | No_Scale_Bar | Parallel_Profiles);
+    Registry.Declare_Features({305},
+        Profile_Options | Slice_Index_Map | No_Collar_Distances | No_Keys | No_North_Arrow | No_Scale_Bar |
+        No_2D_Grid_Profile | Parallel_Profiles);
+    Registry.Declare_Features({314},
+        Profile_Options | Slice_Index_Map | No_Collar_Distances | No_Keys | No_North_Arrow | No_Scale_Bar |
+        No_2D_Grid_Profile);
     Registry.Declare_Features({343, 510},
         Faulted_Contours | Faulted_Solids | Profile_Options | Slice_Index_Map | No_North_Arrow | No_Scale_Bar |
-        Color_Key | Vertical_Exaggeration | No_Grid_Cells);
+        Color_Key | Vertical_Exaggeration | No_Grid_Cells | Parallel_Profiles | Profile_Swath);
     Registry.Declare_Features({344, 511},
         Faulted_Contours | Faulted_Solids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow |
         No_Scale_Bar | Color_Key | Vertical_Exaggeration | No_Grid_Cells);
@@ -303,37 +313,49 @@ void Declare_Commands(TCommand_Registry& Registry)
         Faulted_Contours | Faulted_Solids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_Collar_Distances |
         No_North_Arrow | No_Scale_Bar | Color_Key | Vertical_Exaggeration | No_Grid_Cells);
     Registry.Declare_Features({447},
-        Faulted_Solids | Profile_Options | Slice_Index_Map | No_North_Arrow | No_Scale_Bar);
+        Faulted_Solids | Profile_Options | Slice_Index_Map | No_North_Arrow | No_Scale_Bar | Parallel_Profiles |
+        Profile_Swath | Color_Key_Scheme);
     Registry.Declare_Features({448},
-        Faulted_Solids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow | No_Scale_Bar);
+        Faulted_Solids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow | No_Scale_Bar |
+        Color_Key_Scheme);
     Registry.Declare_Features({449},
         Faulted_Solids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_Collar_Distances | No_North_Arrow |
-        No_Scale_Bar | Color_Key);
+        No_Scale_Bar | Color_Key | Color_Key_Scheme);
     Registry.Declare_Features({457}, Abstract_Docks_Left);
     Registry.Declare_Features({465},
-        Profile_Options | Slice_Index_Map | No_North_Arrow | No_Scale_Bar | Vertical_Exaggeration);
+        Profile_Options | Slice_Index_Map | No_North_Arrow | No_Scale_Bar | Vertical_Exaggeration | No_2D_Logs |
+        Parallel_Profiles | Profile_Swath | Snip | Color_Key_Scheme);
     Registry.Declare_Features({466},
-        Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow | No_Scale_Bar | Vertical_Exaggeration);
+        Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow | No_Scale_Bar | Vertical_Exaggeration |
+        No_2D_Logs | Snip | Color_Key_Scheme);
     Registry.Declare_Features({470},
         Profile_Options | Slice_Index_Map | Vertical_Logs | No_Collar_Distances | No_North_Arrow | No_Scale_Bar |
-        Vertical_Exaggeration);
+        Vertical_Exaggeration | No_2D_Logs | Snip | Snip_Warning | Color_Key_Scheme);
     Registry.Declare_Features({671, 1013}, Map_Extras | No_Keys);
     Registry.Declare_Features({715},
         Profile_Options | Slice_Index_Map | No_Keys | No_North_Arrow | No_Scale_Bar | Color_Key |
-        Vertical_Exaggeration | No_Grid_Cells);
+        Vertical_Exaggeration | No_Grid_Cells | Parallel_Profiles);
     Registry.Declare_Features({716},
         Profile_Options | Slice_Index_Map | No_Collar_Distances | No_Keys | No_Scale_Bar | Color_Key |
         Vertical_Exaggeration | No_Grid_Cells);
     Registry.Declare_Features({722},
-        Profile_Options | Slice_Index_Map | No_Collar_Distances | No_Keys | No_North_Arrow | No_Scale_Bar |
-        Color_Key | Vertical_Exaggeration | No_Grid_Cells);
+        Profile_Options | Slice_Index_Map | No_Collar_Distances | No_Keys | No_North_Arrow | No_Scale_Bar | Color_Key |
+        Vertical_Exaggeration | No_Grid_Cells);
+    Registry.Declare_Features({759},
+        Faulted_Grids | Profile_Options | Slice_Index_Map | No_North_Arrow | No_Scale_Bar | Parallel_Profiles |
+        Profile_Swath | Color_Key_Scheme | Dip_Gridding);
     Registry.Declare_Features({760},
-        Faulted_Grids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow | No_Scale_Bar);
+        Faulted_Grids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow | No_Scale_Bar |
+        Color_Key_Scheme | Dip_Gridding);
+    Registry.Declare_Features({761},
+        Faulted_Grids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_Collar_Distances | No_North_Arrow |
+        No_Scale_Bar | Color_Key_Scheme | Dip_Gridding);
     Registry.Declare_Features({788},
         Faulted_Solids | Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow | No_Scale_Bar |
         Color_Key | Vertical_Exaggeration | No_Grid_Cells);
     Registry.Declare_Features({851},
-        Profile_Options | Slice_Index_Map | Vertical_Logs | No_Collar_Distances | No_North_Arrow | No_Scale_Bar);
+        Profile_Options | Slice_Index_Map | Vertical_Logs | No_Collar_Distances | No_North_Arrow | No_Scale_Bar |
+        Snip_Warning | Color_Key_Scheme);
     Registry.Declare_Features({853, 855},
         Faulted_Contours | Profile_Options | Slice_Index_Map | Vertical_Logs | No_Collar_Distances | No_North_Arrow |
         No_Scale_Bar | Color_Key | Vertical_Exaggeration | No_Grid_Cells);
@@ -350,7 +372,7 @@ void Declare_Commands(TCommand_Registry& Registry)
         Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow | No_Scale_Bar | Color_Key |
         Vertical_Exaggeration | No_Grid_Cells);
     Registry.Declare_Features({865},
-        Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow | No_Scale_Bar);
+        Profile_Options | Slice_Index_Map | Vertical_Logs | No_North_Arrow | No_Scale_Bar | Color_Key_Scheme);
 
     Registry.Declare_Columns({191}, {.Columns = {
         .Section = "DIPS",

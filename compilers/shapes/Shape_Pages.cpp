@@ -132,12 +132,14 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({495}, Scene_Extras);
     Registry.Declare_Features({64, 195, 675}, No_Keys | Abstract_Docks_Left);
     Registry.Declare_Features({164, 868, 869, 872, 873, 910, 939, 955, 956, 957},
         Map_Extras | Scene_Extras | No_2D_Fault_Map);
     Registry.Declare_Features({189}, Map_Extras | Scene_Extras | No_2D_Fault_Map | Azimuth_Convention);
-    Registry.Declare_Features({202}, No_2D_Fault_Map | No_Keys | Abstract_Docks_Left);
+    Registry.Declare_Features({202},
+        No_2D_Fault_Map | No_Keys | Abstract_Docks_Left | No_2D_Border | No_2D_Boremap | No_2D_Infra_Map |
+        No_2D_Axis_Labels | No_2D_Files | No_2D_Peripherals | No_2D_Polygons | No_2D_PLS_Map);
+    Registry.Declare_Features({495}, Scene_Extras);
     Registry.Declare_Features({570}, Abstract_Docks_Left);
 
     Registry.Declare_Columns({164, 189}, {.Kind = uimXYZ});

@@ -634,42 +634,61 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({352, 795}, No_3D_Output | No_Keys | Color_Key);
     Registry.Declare_Features({77, 362},
         Faulted_Grids | Faulted_Contours | Map_Extras | No_3D_Output | No_Keys | Color_Key);
-    Registry.Declare_Features({81, 363, 757, 1022}, Faulted_Grids | Scene_Extras);
+    Registry.Declare_Features({81, 1022}, Faulted_Grids | Scene_Extras | No_3D_Model_Legend);
     Registry.Declare_Features({150}, Faulted_Solids | No_3D_Output | No_Keys | No_Grid_Cells);
-    Registry.Declare_Features({156}, Faulted_Grids | Faulted_Solids | Scene_Extras);
+    Registry.Declare_Features({156}, Faulted_Grids | Faulted_Solids | Scene_Extras | No_3D_Model_Legend);
     Registry.Declare_Features({193}, Azimuth_Convention);
-    Registry.Declare_Features({194, 214, 227, 237, 271, 272, 442, 476, 688, 689, 691, 692, 694, 703, 707, 708, 709,
-        711, 714, 717, 718, 719, 721, 724, 725, 727, 728, 729, 896, 906, 975, 977, 979, 985, 994, 1000, 1034, 1077,
-        1080},
+    Registry.Declare_Features({194},
+        Scene_Extras | Scene_Points | Solid_Volumetrics | Mandatory_3D_Solid | Solid_Scene | No_Omit_Ranges |
+        No_Palette_Intervals | No_Shaded_Relief);
+    Registry.Declare_Features({214, 227, 237, 271, 272, 442, 689, 691, 692, 694, 707, 708, 709, 711, 714, 717, 718,
+        721, 724, 725, 727, 728, 729, 896, 977, 1000, 1034, 1077, 1080},
         Scene_Extras);
+    Registry.Declare_Features({220}, Scene_Points);
     Registry.Declare_Features({233, 342, 509},
         Faulted_Contours | Faulted_Solids | Map_Extras | No_3D_Output | No_Keys | Color_Key);
-    Registry.Declare_Features({292, 683, 686, 712, 713},
-        Map_Extras | Symbol_Map_Columns | No_3D_Output | No_Keys | Color_Key);
+    Registry.Declare_Features({292, 683, 686, 712},
+        Map_Extras | Symbol_Map_Columns | No_3D_Output | No_Keys | Color_Key | No_3D_Infra | No_3D_Logs);
     Registry.Declare_Features({315, 1051}, Column_Page);
     Registry.Declare_Features({316}, No_Grid_Cells | Column_Page);
-    Registry.Declare_Features({317, 730}, Scene_Extras | Column_Page);
-    Registry.Declare_Features({347, 450, 514, 790}, Faulted_Solids | Scene_Extras);
+    Registry.Declare_Features({317}, Scene_Extras | Column_Page);
+    Registry.Declare_Features({347, 514, 790}, Faulted_Solids | Scene_Extras | Solid_Volumetrics);
+    Registry.Declare_Features({352, 795}, No_3D_Output | No_Keys | Color_Key);
+    Registry.Declare_Features({363}, Faulted_Grids | Scene_Extras | No_3D_Model_Legend | Solid_Diagram);
     Registry.Declare_Features({438, 453}, Faulted_Solids | Map_Extras | Scene_Extras | No_Keys | Color_Key);
-    Registry.Declare_Features({441, 997}, Map_Extras | No_3D_Output | No_Keys | Color_Key);
-    Registry.Declare_Features({443}, Faulted_Solids | Map_Extras | No_Keys);
-    Registry.Declare_Features({446}, Faulted_Solids | Map_Extras | No_Keys | No_Grid_Cells);
+    Registry.Declare_Features({441, 997}, Map_Extras | No_3D_Output | No_Keys | Color_Key | No_Grid_Export);
+    Registry.Declare_Features({443}, Faulted_Solids | Map_Extras | No_Keys | Lith_Key);
+    Registry.Declare_Features({446}, Faulted_Solids | Map_Extras | No_Keys | No_Grid_Cells | Lith_Key);
+    Registry.Declare_Features({450},
+        Faulted_Solids | Scene_Extras | No_3D_Model_Legend | No_Block_Color_Scheme | Block_Filter_Only);
+    Registry.Declare_Features({476, 703, 985}, Scene_Extras | No_Grid_Export);
     Registry.Declare_Features({681}, Map_Extras | Symbol_Map_Columns | No_Keys | Color_Key);
-    Registry.Declare_Features({682}, Map_Extras | Symbol_Map_Columns | No_3D_Output | Color_Key);
+    Registry.Declare_Features({682},
+        Map_Extras | Symbol_Map_Columns | No_3D_Output | Color_Key | No_Map_Output_Options);
     Registry.Declare_Features({685, 903, 908}, Not_Searchable);
+    Registry.Declare_Features({688}, Scene_Extras | Solid_Volumetrics);
+    Registry.Declare_Features({693}, Scene_Points | Solid_Volumetrics | Mandatory_3D_Solid | Solid_Diagram);
     Registry.Declare_Features({702}, No_Keys | No_North_Arrow | No_Scale_Bar);
     Registry.Declare_Features({705}, No_North_Arrow);
-    Registry.Declare_Features({758}, Faulted_Grids | Map_Extras | No_Keys | No_Grid_Cells);
+    Registry.Declare_Features({713}, Map_Extras | Symbol_Map_Columns | No_3D_Output | No_Keys | Color_Key);
+    Registry.Declare_Features({719, 975, 979, 994}, Scene_Extras | Scene_Points);
+    Registry.Declare_Features({730}, Scene_Extras | Column_Page | Solid_Volumetrics);
+    Registry.Declare_Features({757}, Faulted_Grids | Scene_Extras | No_3D_Model_Legend | Dip_Gridding);
+    Registry.Declare_Features({758}, Faulted_Grids | Map_Extras | No_Keys | No_Grid_Cells | Strat_Keys | Dip_Gridding);
     Registry.Declare_Features({786}, Faulted_Solids | Map_Extras | No_3D_Output | No_Keys | Color_Key);
-    Registry.Declare_Features({814, 825, 846}, Faulted_Solids);
+    Registry.Declare_Features({814}, Faulted_Solids | Solid_Volumetrics);
+    Registry.Declare_Features({825}, Faulted_Solids | Scene_Points | No_Block_Color_Scheme | No_Voxel_Page);
+    Registry.Declare_Features({846}, Faulted_Solids | Scene_Points | Solid_Volumetrics);
+    Registry.Declare_Features({906}, Scene_Extras | Scene_Points | Mandatory_3D_Solid);
+    Registry.Declare_Features({913}, Scene_Setup_Page);
     Registry.Declare_Features({930}, Map_Extras | Scene_Extras | No_Keys | Color_Key);
     Registry.Declare_Features({984}, No_3D_Output);
-    Registry.Declare_Features({1004}, Profile_Options | No_3D_Output);
+    Registry.Declare_Features({1004}, Profile_Options | No_3D_Output | No_Map_Background);
     Registry.Declare_Features({1006, 1032}, Color_Key);
-    Registry.Declare_Features({1009}, Map_Extras);
+    Registry.Declare_Features({1009}, Map_Extras | Symbol_Key);
+    Registry.Declare_Features({1082}, No_Chart_Extras);
 
     Registry.Declare_Columns({193}, {.Columns = {
         .Section = "DIPS",

@@ -274,12 +274,13 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
+    Registry.Declare_Features({197}, No_Slice_Peripherals | No_Slice_Border);
     Registry.Declare_Features({294, 328, 341, 506, 666, 820, 1065, 1066, 1067, 1068, 1069, 1070, 1071},
         No_Keys | No_North_Arrow | No_Scale_Bar);
     Registry.Declare_Features({296}, Map_Extras | Scene_Extras | Symbol_Map_Columns | No_Keys | Color_Key);
     Registry.Declare_Features({486}, No_Keys | No_North_Arrow | No_Scale_Bar | Column_Page);
     Registry.Declare_Features({581}, Column_Page);
-    Registry.Declare_Features({596}, Map_Extras | No_3D_Output | No_Keys | Color_Key);
+    Registry.Declare_Features({596}, Map_Extras | No_3D_Output | No_Keys | Color_Key | Res2D_Point_Map);
     Registry.Declare_Features({808}, Azimuth_Convention);
     Registry.Declare_Features({973}, Column_Page | Not_Searchable);
 

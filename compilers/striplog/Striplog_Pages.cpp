@@ -32,7 +32,10 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({769}, No_North_Arrow | No_Scale_Bar);
+    Registry.Declare_Features({769},
+        No_North_Arrow | No_Scale_Bar | No_2D_Axis_Labels | No_2D_Files | No_Section_2D_Files | Unwind_Projection |
+        Snip);
+    Registry.Declare_Features({770}, Snip);
 }
 
 }  // namespace Striplog_Commands

@@ -23,8 +23,8 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({460}, Profile_Options | No_3D_Group_Name);
-    Registry.Declare_Features({469}, Scene_Extras);
+    Registry.Declare_Features({460}, Profile_Options | No_3D_Group_Name | No_3D_Model_Legend | No_3D_Logs);
+    Registry.Declare_Features({469}, Scene_Extras | No_3D_Model_Legend | No_3D_Logs);
 }
 
 }  // namespace Striplog_3D_Commands

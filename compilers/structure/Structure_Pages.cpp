@@ -61,14 +61,18 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({90, 91, 1017}, Azimuth_Convention);
-    Registry.Declare_Features({161}, Map_Extras | No_2D_Fault_Map);
+    Registry.Declare_Features({90, 91}, Azimuth_Convention);
+    Registry.Declare_Features({161},
+        Map_Extras | No_2D_Fault_Map | No_2D_Border | No_2D_Boremap | No_2D_Infra_Map | No_2D_Axis_Labels |
+        No_2D_Files | No_2D_Peripherals | No_2D_Polygons | No_2D_PLS_Map | No_Slice_Peripherals | No_Slice_Border);
     Registry.Declare_Features({273}, No_Keys | No_North_Arrow | No_Scale_Bar | Color_Key);
     Registry.Declare_Features({468}, No_Keys | No_North_Arrow | No_Scale_Bar);
     Registry.Declare_Features({743},
-        No_Keys | No_North_Arrow | No_Scale_Bar | Color_Key | No_Grid_Cells | Azimuth_Convention);
+        No_Keys | No_North_Arrow | No_Scale_Bar | Color_Key | No_Grid_Cells | Azimuth_Convention |
+        No_Contour_Smoothing);
     Registry.Declare_Features({744}, No_Keys);
     Registry.Declare_Features({800}, Column_Page);
+    Registry.Declare_Features({1017}, Azimuth_Convention | No_3D_Extras | Inclination_Convention);
 
     Registry.Declare_Columns({90}, {.Columns = {
         .Section = "BETA_INTERSECTIONS",

@@ -76,7 +76,8 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({215, 535, 971}, Scene_Extras);
+    Registry.Declare_Features({215}, Scene_Extras | Scene_Points);
+    Registry.Declare_Features({535, 971}, Scene_Extras);
     Registry.Declare_Features({536}, Azimuth_Convention);
 
     Registry.Declare_Columns({215}, {.Kind = uimXYZG});

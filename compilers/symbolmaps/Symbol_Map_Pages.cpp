@@ -83,12 +83,14 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({89, 134, 531, 738, 1018}, Map_Extras | No_Keys);
-    Registry.Declare_Features({188}, Map_Extras | No_Keys | Azimuth_Convention);
+    Registry.Declare_Features({89}, Map_Extras | No_Keys | Multivar_Point_Map | XY_Column_Page);
+    Registry.Declare_Features({134, 531, 738, 1018},
+        Map_Extras | No_Keys | Multivar_Point_Map | Symbol_Key | XY_Column_Page);
+    Registry.Declare_Features({188}, Map_Extras | No_Keys | Azimuth_Convention | Dip_Point_Map);
     Registry.Declare_Features({777}, Map_Extras | No_Keys | Color_Key);
-    Registry.Declare_Features({1019}, Scene_Extras);
+    Registry.Declare_Features({1019}, Scene_Extras | XY_Column_Page);
     Registry.Declare_Features({1053}, Column_Page | Not_Searchable);
-    Registry.Declare_Features({1083}, Map_Extras);
+    Registry.Declare_Features({1083}, Map_Extras | Symbol_Key);
 
     Registry.Declare_Columns({89, 134, 738}, {.Columns = Multivariate_Columns("MULTIVAR", {}, {})});
     Registry.Declare_Columns({188}, {.Columns = {

@@ -62,9 +62,9 @@ void Declare_Commands(TCommand_Registry& Registry)
 
     using enum TCommand_Feature;
     Registry.Declare_Features({423, 482, 841}, Column_Page);
-    Registry.Declare_Features({772}, Map_Extras | No_Keys | Azimuth_Convention);
-    Registry.Declare_Features({773, 774, 776}, Scene_Extras | Azimuth_Convention);
-    Registry.Declare_Features({775}, Azimuth_Convention);
+    Registry.Declare_Features({772}, Map_Extras | No_Keys | Azimuth_Convention | Inclination_Convention);
+    Registry.Declare_Features({773, 774, 776}, Scene_Extras | Azimuth_Convention | Inclination_Convention);
+    Registry.Declare_Features({775}, Azimuth_Convention | Inclination_Convention);
 
     Registry.Declare_Columns({423}, {.Columns = {
         .Section = "LEASE_AREA",

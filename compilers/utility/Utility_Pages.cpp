@@ -49,10 +49,12 @@ void Declare_Commands(TCommand_Registry& Registry)
 
     using enum TCommand_Feature;
     Registry.Declare_Features({58},
-        No_2D_Fault_Map | No_Keys | Color_Key | Vertical_Exaggeration | Abstract_Docks_Left);
+        No_2D_Fault_Map | No_Keys | Color_Key | Vertical_Exaggeration | Abstract_Docks_Left | No_2D_Border |
+        No_2D_Boremap | No_2D_Infra_Map | No_2D_Axis_Labels | No_2D_Files | No_2D_Peripherals | No_2D_Polygons |
+        No_2D_PLS_Map | No_2D_Background | No_Map_2D_Files);
     Registry.Declare_Features({480}, Abstract_Docks_Left | Not_Searchable);
     Registry.Declare_Features({801, 885}, Abstract_Docks_Left);
-    Registry.Declare_Features({875}, Scene_Extras);
+    Registry.Declare_Features({875}, Scene_Extras | No_Block_Color_Scheme);
 
     Registry.Declare_Columns({801}, {.Kind = uimValue});
     Registry.Declare_Columns({885}, {.Kind = uimXY});

@@ -47,8 +47,8 @@ void Declare_Commands(TCommand_Registry& Registry)
     });
 
     using enum TCommand_Feature;
-    Registry.Declare_Features({100}, Map_Extras | Scene_Extras | Profile_Options | No_Keys);
-    Registry.Declare_Features({133}, No_Keys);
+    Registry.Declare_Features({100}, Map_Extras | Scene_Extras | Profile_Options | No_Keys | Survey_Output);
+    Registry.Declare_Features({133}, No_Keys | Scene_Points | Survey_Output);
     Registry.Declare_Features({996}, Scene_Extras);
 
     Registry.Declare_Columns({133}, {.Columns = {

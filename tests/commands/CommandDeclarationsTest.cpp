@@ -97,3 +97,25 @@ TEST(Command_Declarations, ADeclaredNumberWithoutARowIsNotBuiltYet)
     EXPECT_EQ(Command_Registry().Find(9), nullptr);
     Set_Command_Registry(std::move(before));
 }
+
+// The flags fill more than one machine word: a set must keep flags on either side of a word
+// apart, and a flag and the one a word further on must not alias.
+TEST(Command_Declarations, FeatureSetsKeepEveryFlagApart)
+{
+    using F = TCommand_Feature;
+    const int count = static_cast<int>(F::Flag_Count);
+    ASSERT_GT(count, 64);
+    const F low = F::Faulted_Grids;
+    const F high = static_cast<F>(count - 1);
+    const TCommand_Features set = low | high;
+    for (int i = 0; i < count; ++i) {
+        const F flag = static_cast<F>(i);
+        EXPECT_EQ(set.Has(flag), flag == low || flag == high) << i;
+        EXPECT_TRUE(TCommand_Features(flag).Has(flag)) << i;
+        EXPECT_FALSE(TCommand_Features(flag).Empty()) << i;
+        if (i >= 64) EXPECT_FALSE(TCommand_Features(flag) == TCommand_Features(static_cast<F>(i - 64))) << i;
+    }
+    EXPECT_TRUE(TCommand_Features().Empty());
+    EXPECT_EQ(set, TCommand_Features(high) | low);
+    EXPECT_FALSE(set == TCommand_Features(low));
+}

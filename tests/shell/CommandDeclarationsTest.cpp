@@ -9,12 +9,11 @@
 #include "commands/Command_Features.h"
 #include "commands/Command_Registry.h"
 #include "shell/Program_Services.h"
+#include "tests/shell/Program_Snapshot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -126,6 +125,87 @@ std::string Features_Line(int Command)
         {F::Column_Page, "Column_Page"},
         {F::Abstract_Docks_Left, "Abstract_Docks_Left"},
         {F::Not_Searchable, "Not_Searchable"},
+        {F::Multivar_Point_Map, "Multivar_Point_Map"},
+        {F::Dip_Point_Map, "Dip_Point_Map"},
+        {F::Map_Point_Map, "Map_Point_Map"},
+        {F::Res2D_Point_Map, "Res2D_Point_Map"},
+        {F::No_Grid_Export, "No_Grid_Export"},
+        {F::No_Map_Background, "No_Map_Background"},
+        {F::No_2D_Border, "No_2D_Border"},
+        {F::No_2D_Boremap, "No_2D_Boremap"},
+        {F::No_2D_Infra_Map, "No_2D_Infra_Map"},
+        {F::No_2D_Axis_Labels, "No_2D_Axis_Labels"},
+        {F::No_2D_Files, "No_2D_Files"},
+        {F::No_2D_Peripherals, "No_2D_Peripherals"},
+        {F::No_2D_Polygons, "No_2D_Polygons"},
+        {F::No_2D_PLS_Map, "No_2D_PLS_Map"},
+        {F::No_2D_Background, "No_2D_Background"},
+        {F::No_Map_2D_Files, "No_Map_2D_Files"},
+        {F::No_2D_Logs, "No_2D_Logs"},
+        {F::No_Slice_Annotation, "No_Slice_Annotation"},
+        {F::No_2D_Grid_Profile, "No_2D_Grid_Profile"},
+        {F::Parallel_Profiles, "Parallel_Profiles"},
+        {F::No_2D_Infra_Slice, "No_2D_Infra_Slice"},
+        {F::No_Section_2D_Files, "No_Section_2D_Files"},
+        {F::No_Slice_Peripherals, "No_Slice_Peripherals"},
+        {F::No_Slice_Border, "No_Slice_Border"},
+        {F::Companion_Location_Map, "Companion_Location_Map"},
+        {F::Profile_Swath, "Profile_Swath"},
+        {F::Unwind_Projection, "Unwind_Projection"},
+        {F::Snip, "Snip"},
+        {F::Snip_Warning, "Snip_Warning"},
+        {F::No_Surface_Fence, "No_Surface_Fence"},
+        {F::No_Chart_Extras, "No_Chart_Extras"},
+        {F::No_Chart_2D_Files, "No_Chart_2D_Files"},
+        {F::No_Border_Only_Extras, "No_Border_Only_Extras"},
+        {F::No_3D_Cage, "No_3D_Cage"},
+        {F::Skirt, "Skirt"},
+        {F::No_3D_Drape, "No_3D_Drape"},
+        {F::No_3D_Float, "No_3D_Float"},
+        {F::No_3D_Infra, "No_3D_Infra"},
+        {F::No_3D_Legend, "No_3D_Legend"},
+        {F::No_3D_Model_Legend, "No_3D_Model_Legend"},
+        {F::Scene_Points, "Scene_Points"},
+        {F::No_3D_Files, "No_3D_Files"},
+        {F::No_3D_Logs, "No_3D_Logs"},
+        {F::No_3D_Title, "No_3D_Title"},
+        {F::No_3D_Extras, "No_3D_Extras"},
+        {F::Lith_Key, "Lith_Key"},
+        {F::Strat_Keys, "Strat_Keys"},
+        {F::Symbol_Key, "Symbol_Key"},
+        {F::Color_Key_Scheme, "Color_Key_Scheme"},
+        {F::No_2D_Grid_Map, "No_2D_Grid_Map"},
+        {F::Mandatory_Grid_Map, "Mandatory_Grid_Map"},
+        {F::Mandatory_3D_Grid, "Mandatory_3D_Grid"},
+        {F::No_Contour_Smoothing, "No_Contour_Smoothing"},
+        {F::No_Grid_Vectors, "No_Grid_Vectors"},
+        {F::Solid_Volumetrics, "Solid_Volumetrics"},
+        {F::Mandatory_3D_Solid, "Mandatory_3D_Solid"},
+        {F::Solid_Diagram, "Solid_Diagram"},
+        {F::Solid_Scene, "Solid_Scene"},
+        {F::No_Omit_Ranges, "No_Omit_Ranges"},
+        {F::No_Palette_Intervals, "No_Palette_Intervals"},
+        {F::No_Shaded_Relief, "No_Shaded_Relief"},
+        {F::No_Block_Color_Scheme, "No_Block_Color_Scheme"},
+        {F::No_Voxel_Page, "No_Voxel_Page"},
+        {F::Block_Filter_Only, "Block_Filter_Only"},
+        {F::Dip_Gridding, "Dip_Gridding"},
+        {F::Inclination_Convention, "Inclination_Convention"},
+        {F::Map_Animation, "Map_Animation"},
+        {F::Scene_Animation, "Scene_Animation"},
+        {F::Survey_Output, "Survey_Output"},
+        {F::No_Map_Output_Options, "No_Map_Output_Options"},
+        {F::Grid_Statistics, "Grid_Statistics"},
+        {F::HyperMap, "HyperMap"},
+        {F::Shape_Null_Options, "Shape_Null_Options"},
+        {F::No_Label_Images, "No_Label_Images"},
+        {F::Slice_Coordinate_Labels, "Slice_Coordinate_Labels"},
+        {F::Scene_Setup_Page, "Scene_Setup_Page"},
+        {F::No_Exact_Time_Filter, "No_Exact_Time_Filter"},
+        {F::XY_Column_Page, "XY_Column_Page"},
+        {F::Terrain_Notice, "Terrain_Notice"},
+        {F::Not_From_Launcher, "Not_From_Launcher"},
+        {F::No_Location_Map_Page, "No_Location_Map_Page"},
     };
     const TCommand_Features flags = Command_Registry().Features_Of(Command);
     std::string line = Head(Command, "features");
@@ -161,37 +241,12 @@ std::vector<std::string> Declaration_Lines()
     return lines;
 }
 
-std::vector<std::string> Snapshot_Lines()
-{
-    std::vector<std::string> lines;
-    std::ifstream in(kSnapshot);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The program's families in the installed registry for the life of the object.
-class TProgram_Registry {
-public:
-    TProgram_Registry() : saved(Set_Command_Registry(TCommand_Registry())) { Register_Program_Commands(); }
-    ~TProgram_Registry() { Set_Command_Registry(std::move(saved)); }
-
-private:
-    TCommand_Registry saved;
-};
-
 }  // namespace
 
 TEST(Program_Command_Declarations, EveryNumberMatchesTheSnapshot)
 {
     const TProgram_Registry program;
-    const std::vector<std::string> lines = Declaration_Lines();
-    if (std::getenv("VN_UPDATE_GOLDEN")) {
-        std::ofstream out(kSnapshot, std::ios::binary);
-        for (const std::string& line : lines) out << line << "\n";
-    }
-    const std::vector<std::string> snapshot = Snapshot_Lines();
-    ASSERT_EQ(snapshot.size(), lines.size()) << kSnapshot;
-    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], snapshot[i]);
+    Expect_Snapshot(kSnapshot, Declaration_Lines());
 }
 
 // A registered command shows its options window, so it declares pages; these run without one
