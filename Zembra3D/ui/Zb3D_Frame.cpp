@@ -119,16 +119,14 @@ void TZb3DFrm::Build_Controls()
     Squish_Button = Tool(this, "Squish", "Decrease vertical exaggeration.");
     Lighting_Button = Tool(this, "Lighting", "Lighting");
     Dimensions_Button = Tool(this, "Size", "Set view dimensions.");
-    // The two input boxes have no form in the bar's extension menu, so they sit on the status
-    // row, where a window of any usual width shows them.
     VExagEd = new QLineEdit(this);
     VExagEd->setToolTip("Set vertical exaggeration.");
-    VExagEd->setMaximumWidth(VExagEd->fontMetrics().horizontalAdvance("00000000.00") + 12);
+    Tool_Bar->addWidget(VExagEd);
     Zoom_Combo = new QComboBox(this);
     Zoom_Combo->setEditable(true);
     Zoom_Combo->addItems({"400%", "200%", "100%", "50%", "+(1.5X)", "-(0.75X)"});
     Zoom_Combo->setCompleter(nullptr);
-    Zoom_Combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Tool_Bar->addWidget(Zoom_Combo);
     AngleBtn = Tool(this, "333'/33'", "Bearing/Dip - Click for custom view.");
     const char* dirs[][2] = {{"N", "Elevation view from the north."},   {"S", "Elevation view from the south."},
                              {"E", "Elevation view from the east."},    {"W", "Elevation view from the west."},
@@ -172,8 +170,6 @@ void TZb3DFrm::Build_Controls()
     Modified_Panel = new QLabel(this);
     status->addWidget(Status_Text, 1);
     status->addWidget(Modified_Panel);
-    status->addWidget(VExagEd);
-    status->addWidget(Zoom_Combo);
     AutoDraw_Check = new QCheckBox("Autodraw", this);
     AutoDraw_Check->setChecked(true);
     status->addWidget(AutoDraw_Check);
