@@ -489,7 +489,8 @@ bool TMaster_Outputs::Finalize_2D_Diagram(const std::string& ARoot)
         // The diagram and its pictures are replaced together at the end: a run stopped on the
         // way leaves the older set whole.
         std::vector<std::string> set;
-        if (Read_Opt_Bool(Root, "OUTPUT_2D_SAVE", false)) {
+        const bool save = Read_Opt_Bool(Root, "OUTPUT_2D_SAVE", false);
+        if (save) {
             if (Read_Opt_Bool(Root, "OUTPUT_2D_AUTOMATIC", false))
                 name = Numbered_Output_Name(Project_Folder(), Root, ".Vn2D");
             else
@@ -501,7 +502,7 @@ bool TMaster_Outputs::Finalize_2D_Diagram(const std::string& ARoot)
             for (const char* key : {"OUTPUT_2D_PDF_FILE_NAME", "OUTPUT_2D_PNG_FILE_NAME", "OUTPUT_2D_DXF_FILE_NAME"})
                 set.push_back(Read_Opt_Filename(Root, key, ""));
         TAtomic_Replace_Group together(set);
-        if (name != "untitled") {
+        if (save) {
             std::string reason;
             if (!Check_Output_File_Logged(name, "2D diagram file", reason)) {
                 Log("Warning: " + reason);

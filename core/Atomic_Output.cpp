@@ -373,7 +373,7 @@ void Replace_With(TempFile& temp, const std::string& fileName, const std::string
 TAtomic_Replace_Group::TAtomic_Replace_Group(const std::vector<std::string>& Targets)
     : state_(std::make_unique<TState>())
 {
-    if (open_group) throw EInvalidOperation("A group of atomic replacements is open already.");
+    if (open_group) return;
     for (const std::string& t : Targets)
         if (!t.empty()) state_->keys.push_back(Group_Key(t));
     open_group = state_.get();

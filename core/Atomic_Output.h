@@ -62,7 +62,7 @@ private:
 // then leaves every target as it was (its temporary files are leftovers that the next write
 // removes). A target written twice keeps the later bytes. Destroyed without Commit, the group
 // removes its temporary files. Writes of other files go on as usual. One group per thread at a
-// time: opening a second raises EInvalidOperation.
+// time: a group opened while another is open holds nothing, and its targets are written as usual.
 class TAtomic_Replace_Group {
 public:
     explicit TAtomic_Replace_Group(const std::vector<std::string>& Targets);

@@ -240,8 +240,10 @@ TEST_F(Master_Outputs, TheDiagramAndItsPictureAreReplacedTogether)
     hooks.Rename = [&](const std::string& from, const std::string& to) {
         if (renamed.empty()) {
             older_pair_at_first = Read_Bytes(diagram) == "older diagram" && Read_Bytes(png) == "older picture";
-            picture_ready_at_first = !QImage(QString::fromStdString(Atomic_Pending_Name(png))).isNull() &&
-                                     Atomic_Pending_Name(png) != png;
+            // The new picture waits complete beside its target.
+            for (const auto& e : std::filesystem::directory_iterator(project_folder))
+                if (e.path().filename().string().rfind(".pair.png.", 0) == 0 && e.path().extension() == ".tmp")
+                    picture_ready_at_first = !QImage(QString::fromStdString(e.path().string()), "PNG").isNull();
         }
         renamed.push_back(to);
         return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;

@@ -402,7 +402,14 @@ TEST_F(AtomicWrite, AGroupReplacesItsFilesTogetherAtCommit)
     Set_Atomic_Write_Hooks(h);
     {
         TAtomic_Replace_Group together({diagram, tmp.dir() + "./map.png"});
-        EXPECT_THROW(TAtomic_Replace_Group second({other}), EInvalidOperation);
+        {
+            // A group inside another holds nothing of its own.
+            TAtomic_Replace_Group inner({other});
+            TMemoryStream early("early");
+            Atomic_Write_Stream(other, &early);
+            EXPECT_EQ(Read_Bytes(other), "early");
+            EXPECT_TRUE(inner.Commit().empty());
+        }
         {
             TAtomic_File_Stream out(diagram, "map");
             out.WriteBuffer("new diagram", 11);
@@ -412,14 +419,14 @@ TEST_F(AtomicWrite, AGroupReplacesItsFilesTogetherAtCommit)
         Atomic_Write_Stream(picture, &first);
         Atomic_Write_Stream(picture, &last);
         Atomic_Write_Stream(other, &note);
-        EXPECT_EQ(order, std::vector<std::string>{"note.txt"});
+        EXPECT_EQ(order, (std::vector<std::string>{"note.txt", "note.txt"}));
         EXPECT_EQ(Read_Bytes(diagram), "old diagram");
         EXPECT_EQ(Read_Bytes(picture), "old picture");
         EXPECT_EQ(Read_Bytes(Atomic_Pending_Name(picture)), "new picture");
         EXPECT_EQ(Atomic_Pending_Name(other), other);
         EXPECT_TRUE(together.Commit().empty());
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"note.txt", "map.Vn2D", "map.png"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"note.txt", "note.txt", "map.Vn2D", "map.png"}));
     EXPECT_EQ(Read_Bytes(diagram), "new diagram");
     EXPECT_EQ(Read_Bytes(picture), "new picture");
     EXPECT_FALSE(Has_Temp_File());

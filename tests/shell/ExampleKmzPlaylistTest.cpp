@@ -4,6 +4,7 @@
 // xdg-open.
 
 #include "commands/Playlist_Command_Line.h"
+#include "core/TextHelpers.h"
 #include "platform/FDQuery.h"
 #include "settings/Settings.h"
 #include "tests/common/Cs2cs.h"
