@@ -473,7 +473,6 @@ bool TMaster_Outputs::Finalize_2D_Diagram(const std::string& ARoot)
     }
     Root = ARoot;
     bool ok = true;
-    bool show_from_memory = false;
     if (Run_Animation_Compiler) {
         TOutput_Services& s = Output_Services();
         if (Service_Ready(s.Animate_2D_Diagram, "Making 2D animation frames"))
@@ -484,41 +483,72 @@ bool TMaster_Outputs::Finalize_2D_Diagram(const std::string& ARoot)
         return ok;
     }
     std::string name = "untitled";
-    if (Read_Opt_Bool(Root, "OUTPUT_2D_SAVE", false)) {
-        if (Read_Opt_Bool(Root, "OUTPUT_2D_AUTOMATIC", false))
-            name = Numbered_Output_Name(Project_Folder(), Root, ".Vn2D");
-        else
-            name = Read_Opt_Filename(Root, "OUTPUT_2D_FILE", "untitled");
-        Write_Opt_Filename(nullptr, Root, "OUTPUT_2D_FILE", name);
-        std::string reason;
-        if (!Check_Output_File_Logged(name, "2D diagram file", reason)) {
-            Log("Warning: " + reason);
-            name = "untitled";
-            ok = false;
-        } else if (!Save_Diagram_Logged(Zb2D.get(), name, "2D diagram file", nullptr)) {
-            Log("Warning: Unable to save 2D diagram file " + name + ".");
-            name = "untitled";
-            ok = false;
-        } else if (Read_Opt_Bool("SYS", "CREATE_PREVIEW", false)) {
-            Diagram_File = name;
-            ok = Save_2D_Outputs(true) && ok;
+    const bool exports = Read_Opt_Bool(Root, "OUTPUT_2D_EXPORT", false) ||
+                         (Command_Allows_HyperMap(Command) && Read_Opt_Bool(Root, "OUTPUT_2D_HYPERMAP", false));
+    {
+        // The diagram and its pictures are replaced together at the end: a run stopped on the
+        // way leaves the older set whole.
+        std::vector<std::string> set;
+        const bool save = Read_Opt_Bool(Root, "OUTPUT_2D_SAVE", false);
+        if (save) {
+            if (Read_Opt_Bool(Root, "OUTPUT_2D_AUTOMATIC", false))
+                name = Numbered_Output_Name(Project_Folder(), Root, ".Vn2D");
+            else
+                name = Read_Opt_Filename(Root, "OUTPUT_2D_FILE", "untitled");
+            Write_Opt_Filename(nullptr, Root, "OUTPUT_2D_FILE", name);
+            set.push_back(name);
         }
+        if (exports)
+            for (const char* key : {"OUTPUT_2D_PDF_FILE_NAME", "OUTPUT_2D_PNG_FILE_NAME", "OUTPUT_2D_DXF_FILE_NAME"})
+                set.push_back(Read_Opt_Filename(Root, key, ""));
+        TAtomic_Replace_Group together(set);
+        if (save) {
+            std::string reason;
+            if (!Check_Output_File_Logged(name, "2D diagram file", reason)) {
+                Log("Warning: " + reason);
+                name = "untitled";
+                ok = false;
+            } else if (!Save_Diagram_Logged(Zb2D.get(), name, "2D diagram file", nullptr)) {
+                Log("Warning: Unable to save 2D diagram file " + name + ".");
+                name = "untitled";
+                ok = false;
+            } else if (Read_Opt_Bool("SYS", "CREATE_PREVIEW", false)) {
+                Diagram_File = name;
+                ok = Save_2D_Outputs(true) && ok;
+            }
+        }
+        Diagram_File = name;
+        if (exports) ok = Save_2D_Outputs(false) && ok;
+        const auto failures = together.Commit();
+        for (const auto& [file, message] : failures) {
+            ok = false;
+            if (file == name) {
+                Log("Warning: Unable to save 2D diagram file " + name + ". " + message);
+                name = "untitled";
+            } else {
+                Log("Warning: Unable to export 2D diagram file: " + file + " - " + message);
+            }
+        }
+        for (const std::string& file : Opened_After_Commit) {
+            bool failed = false;
+            for (const auto& f : failures) failed = failed || f.first == file;
+            if (!failed) Open_Output_File(file);
+        }
+        Opened_After_Commit.clear();
     }
-    Diagram_File = name;
-    // A diagram that is not in a file is shown from memory once the exports are done: the
-    // viewer then takes it over.
-    if (Read_Opt_Bool(Root, "OUTPUT_2D_DISPLAY", false)) {
-        if (name == "untitled")
-            show_from_memory = true;
-        else
-            ok = Show_Diagram(name, false) && ok;
-    }
-    if (Read_Opt_Bool(Root, "OUTPUT_2D_EXPORT", false) ||
-        (Command_Allows_HyperMap(Command) && Read_Opt_Bool(Root, "OUTPUT_2D_HYPERMAP", false)))
-        ok = Save_2D_Outputs(false) && ok;
-    if (show_from_memory) ok = Show_Diagram(name, true) && ok;
+    // Shown once the files are in place; a diagram that is not in a file is shown from memory,
+    // and the viewer then takes it over.
+    if (Read_Opt_Bool(Root, "OUTPUT_2D_DISPLAY", false)) ok = Show_Diagram(name, name == "untitled") && ok;
     Zb2D.reset();
     return ok;
+}
+
+void TMaster_Outputs::Open_When_Written(const std::string& File_Name)
+{
+    if (Atomic_Pending_Name(File_Name) != File_Name)
+        Opened_After_Commit.push_back(File_Name);
+    else
+        Open_Output_File(File_Name);
 }
 
 bool TMaster_Outputs::Show_Diagram(const std::string& Name, bool In_Memory)
@@ -604,11 +634,11 @@ bool TMaster_Outputs::Save_2D_Outputs(bool Preview)
             ok = false;
         } else {
             try {
-                if (!s.Export_2D_File_To_DXF(Diagram_File, dxf)) {
+                if (!s.Export_2D_File_To_DXF(Atomic_Pending_Name(Diagram_File), dxf)) {
                     Log("Error: Unable to export the 2D diagram to DXF.");
                     ok = false;
                 } else if (Read_Opt_Bool(Root, "OUTPUT_2D_DXF_DISPLAY", false)) {
-                    Open_Output_File(dxf);
+                    Open_When_Written(dxf);
                 }
             } catch (const std::exception& e) {
                 Log(std::string("Error exporting DXF: ") + e.what());
@@ -662,12 +692,12 @@ bool TMaster_Outputs::Export_2D_Diagram(const std::string& File_Name, int Format
         TOutput_Services& s = Output_Services();
         if (!Service_Ready(s.Merge_PNGs, "Merging images"))
             ok = false;
-        else if (!s.Merge_PNGs(File_Name, Adjoin_File, File_Name, false)) {
+        else if (!s.Merge_PNGs(Atomic_Pending_Name(File_Name), Adjoin_File, File_Name, false)) {
             Log("Warning: Unable to adjoin " + Adjoin_File + " to " + File_Name + ".");
             ok = false;
         }
     }
-    if (Display) Open_Output_File(File_Name);
+    if (Display) Open_When_Written(File_Name);
     return ok;
 }
 

@@ -19,7 +19,9 @@
 // of a unit not built yet ("Error: ... is not built yet."). Failures are message lines and the
 // step goes on with what remains. A viewer shown an unsaved diagram or scene takes it over;
 // nothing a viewer holds is freed here. Every file is replaced atomically: a failed write
-// leaves the old one. Temporary files ("Temp.Vn2D", "Temp.Vn3D", "Temp.png") live in the
+// leaves the old one. A diagram and its exports (PDF, PNG, DXF) are written to temporary files
+// first and replaced together at the end of the step, before the viewer shows them, so a run
+// stopped on the way leaves the older diagram and pictures as a matching set. Temporary files ("Temp.Vn2D", "Temp.Vn3D", "Temp.png") live in the
 // program's private temporary folder. Main thread only.
 
 #include "commands/Output_Services.h"
@@ -138,5 +140,8 @@ protected:
 
 private:
     double Diagram_VertExag() const;
+    // Opens an exported file now, or once the diagram's set of files is in place.
+    void Open_When_Written(const std::string& File_Name);
+    std::vector<std::string> Opened_After_Commit;
     bool Show_Diagram(const std::string& Name, bool In_Memory);
 };

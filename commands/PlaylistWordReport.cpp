@@ -318,10 +318,12 @@ const std::vector<std::unique_ptr<TReportImage>>& Captured_Report_Items() { retu
 void Capture_Report_Image(const std::string& Path)
 {
     TCapture_State& s = State();
-    if (!s.On || s.Suspended > 0 || !File_Exists(Path)) return;
+    // A picture written with its diagram is still under its temporary name.
+    const std::string written = Atomic_Pending_Name(Path);
+    if (!s.On || s.Suspended > 0 || !File_Exists(written)) return;
     try {
         QImage image;
-        const QString file = QString::fromStdString(Path);
+        const QString file = QString::fromStdString(written);
         if (Same_Text(Extract_File_Ext(Path), ".png")) {
             if (!image.load(file, "PNG")) throw Exception("the file is not a PNG image");
         } else {

@@ -10,9 +10,11 @@
 #include "platform/Exceptions.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
+#include "settings/ProjectData.h"
 #include "settings/VnDNA.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -56,7 +58,33 @@ void Print_Log_Paths()
     Print_Error_Line("Run log: " + Devavu->Log_File->Path());
 }
 
+// The project folder that the start opened for the playlist (its own, or the one of /Project),
+// or why not.
+bool Playlist_Project_Open(const std::string& File, std::string& Error)
+{
+    if (!DNA || !DNA->Prjct || DNA->Prjct_Folder.empty() || !Project) return true;
+    const auto same_folder = [](const std::string& a, const std::string& b) {
+        std::error_code ec1, ec2;
+        const auto x = std::filesystem::weakly_canonical(Exclude_Trailing_Separator(a), ec1);
+        const auto y = std::filesystem::weakly_canonical(Exclude_Trailing_Separator(b), ec2);
+        return !ec1 && !ec2 && x == y;
+    };
+    const std::string wanted = Include_Trailing_Separator(DNA->Prjct_Folder);
+    const std::string open = Project->Folder();
+    if (!open.empty() && same_folder(open, wanted)) return true;
+    Error = "Error: The playlist \"" + File + "\" was not run because its project folder " + wanted +
+            " could not be opened (the reason is logged above).";
+    return false;
+}
+
 }  // namespace
+
+void With_Batch_Echo(const std::function<void()>& Body)
+{
+    TBatch_Echo echo(*Current_Logger);
+    TScoped_Logger swap(&echo);
+    Body();
+}
 
 int Run_Command_Line_Playlist(const std::string& File, TPlaylist_Runner* Runner)
 {
@@ -87,8 +115,11 @@ int Run_Command_Line_Playlist(const std::string& File, TPlaylist_Runner* Runner)
     {
         TScoped_Logger swap(&echo);
         try {
+            std::string closed;
             if (!File_Exists(File)) {
                 Current_Logger->Add("Error: Playlist \"" + File + "\" does not exist.");
+            } else if (!Playlist_Project_Open(File, closed)) {
+                Current_Logger->Add(closed);
             } else {
                 if (Runner->Host.Show_Playlist_Panel) Runner->Host.Show_Playlist_Panel(false);
                 Current_Logger->Add("Executing Playlist: " + File + " ...");

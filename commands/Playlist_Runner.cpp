@@ -65,6 +65,13 @@ private:
 };
 
 // The first error line logged while one item is carried out: the cause a failed item reports.
+// The runner's own line for an item whose command failed.
+const char* const kItem_Failed_Line =
+    "Error: Playlist item did not complete successfully; continuing according to the selected Error Handling "
+    "behavior.";
+
+// The line that says why an item failed: its first error, or, when the command said no more than a
+// warning before the runner's own failure line, that warning.
 class TFirst_Error_Tap : public TLine_Tap {
 public:
     TFirst_Error_Tap(ILogger& Inner, std::string& First_Error) : TLine_Tap(Inner), first(First_Error) { first.clear(); }
@@ -72,11 +79,17 @@ public:
 protected:
     void Seen(const std::string& Value) override
     {
-        if (first.empty() && Classify_Message_Line(Value) == mkError) first = Trim(Value);
+        if (!first.empty()) return;
+        const TMessageKind kind = Classify_Message_Line(Value);
+        if (kind == mkWarning && warning.empty()) warning = Trim(Value);
+        if (kind != mkError) return;
+        first = Trim(Value);
+        if (first == kItem_Failed_Line && !warning.empty()) first = warning;
     }
 
 private:
     std::string& first;
+    std::string warning;
 };
 
 std::string Two_Digits(int n)
@@ -446,8 +459,7 @@ TPlaylist_Runner::TItem_End TPlaylist_Runner::Run_Ordinary_Item(int Index)
                     } else {
                         outcome = TOutcome::Failed;
                         if (!Playlist_Cancel_Requested) {
-                            Log("Error: Playlist item did not complete successfully; continuing according to the "
-                                "selected Error Handling behavior.");
+                            Log(kItem_Failed_Line);
                             Abort_Operation = false;
                         }
                     }

@@ -71,7 +71,8 @@ struct TPlaylist_Run_Result {
     bool Terminated = false;
     // The start lines ("Playlist Item NN (label)") of the items that failed, in run order, the
     // blocks of the file that could not be read first; beside each the first error line logged
-    // while it ran (empty when it logged none).
+    // while it ran, or its first warning when no more than the runner's own failure line followed
+    // (empty when it logged neither).
     std::vector<std::string> Failed_Items;
     std::vector<std::string> First_Errors;
     // The run's last line: "Playlist completed.", or the error line naming the failed items.

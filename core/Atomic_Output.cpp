@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
 #include <signal.h>
 #include <sys/file.h>
 #include <fcntl.h>
@@ -276,11 +277,57 @@ bool Stream_Matches_File(TStream* stream, const std::string& fileName)
     return same;
 }
 
+struct TAtomic_Replace_Group::TState {
+    struct TPending {
+        std::string key, target, temp, label;
+        int attempts = 1;
+    };
+    std::vector<std::string> keys;
+    std::vector<TPending> pending;
+};
+
 namespace {
 
-// Renames the finished temporary file over fileName, retrying transient failures.
-void Replace_With(TempFile& temp, const std::string& fileName, const std::string& label, int maxAttempts,
-                  const TAtomic_Retry_Callback& On_Retry)
+thread_local TAtomic_Replace_Group::TState* open_group = nullptr;
+
+// Names compare as absolute, normalised paths.
+std::string Group_Key(const std::string& fileName)
+{
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(fileName, ec);
+    return (ec ? std::filesystem::path(fileName) : p).lexically_normal().string();
+}
+
+// The open group when fileName is one of its targets, with the target's key.
+TAtomic_Replace_Group::TState* Group_Of(const std::string& fileName, std::string& key)
+{
+    if (!open_group) return nullptr;
+    key = Group_Key(fileName);
+    return std::find(open_group->keys.begin(), open_group->keys.end(), key) != open_group->keys.end() ? open_group
+                                                                                                      : nullptr;
+}
+
+// Forgets the pending write of a target, removing its temporary file.
+void Drop_Pending(TAtomic_Replace_Group::TState& g, const std::string& key)
+{
+    for (auto it = g.pending.begin(); it != g.pending.end(); ++it)
+        if (it->key == key) {
+            ::unlink(it->temp.c_str());
+            g.pending.erase(it);
+            return;
+        }
+}
+
+// Bytes equal to the target's own: a pending write of it is void.
+void Forget_Pending_Of(const std::string& fileName)
+{
+    std::string key;
+    if (TAtomic_Replace_Group::TState* g = Group_Of(fileName, key)) Drop_Pending(*g, key);
+}
+
+// Renames the finished temporary file tempName over fileName, retrying transient failures.
+void Replace_Named(const std::string& tempName, const std::string& fileName, const std::string& label,
+                   int maxAttempts, const TAtomic_Retry_Callback& On_Retry)
 {
     if (maxAttempts < 1) maxAttempts = 1;
     for (int attempt = 1;; ++attempt) {
@@ -289,9 +336,8 @@ void Replace_With(TempFile& temp, const std::string& fileName, const std::string
         if (::access(fileName.c_str(), F_OK) == 0 && ::access(fileName.c_str(), W_OK) != 0)
             code = errno == EROFS ? EROFS : EACCES;
         else
-            code = do_rename(temp.name(), fileName);
+            code = do_rename(tempName, fileName);
         if (code == 0) {
-            temp.released();
             sync_folder(fileName);
             return;
         }
@@ -307,7 +353,63 @@ void Replace_With(TempFile& temp, const std::string& fileName, const std::string
     }
 }
 
+// Renames the finished temporary file over fileName, or leaves it to the open group of fileName.
+void Replace_With(TempFile& temp, const std::string& fileName, const std::string& label, int maxAttempts,
+                  const TAtomic_Retry_Callback& On_Retry)
+{
+    std::string key;
+    if (TAtomic_Replace_Group::TState* g = Group_Of(fileName, key)) {
+        Drop_Pending(*g, key);
+        g->pending.push_back({key, fileName, temp.name(), label, maxAttempts});
+        temp.released();
+        return;
+    }
+    Replace_Named(temp.name(), fileName, label, maxAttempts, On_Retry);
+    temp.released();
+}
+
 }  // namespace
+
+TAtomic_Replace_Group::TAtomic_Replace_Group(const std::vector<std::string>& Targets)
+    : state_(std::make_unique<TState>())
+{
+    if (open_group) return;
+    for (const std::string& t : Targets)
+        if (!t.empty()) state_->keys.push_back(Group_Key(t));
+    open_group = state_.get();
+}
+
+TAtomic_Replace_Group::~TAtomic_Replace_Group()
+{
+    if (open_group == state_.get()) open_group = nullptr;
+    for (const TState::TPending& p : state_->pending) ::unlink(p.temp.c_str());
+}
+
+std::vector<std::pair<std::string, std::string>> TAtomic_Replace_Group::Commit()
+{
+    if (open_group == state_.get()) open_group = nullptr;
+    std::vector<std::pair<std::string, std::string>> failures;
+    std::vector<TState::TPending> pending = std::move(state_->pending);
+    state_->pending.clear();
+    for (const TState::TPending& p : pending) {
+        try {
+            Replace_Named(p.temp, p.target, p.label, p.attempts, nullptr);
+        } catch (const std::exception& e) {
+            ::unlink(p.temp.c_str());
+            failures.emplace_back(p.target, e.what());
+        }
+    }
+    return failures;
+}
+
+std::string Atomic_Pending_Name(const std::string& Target)
+{
+    std::string key;
+    if (const TAtomic_Replace_Group::TState* g = Group_Of(Target, key))
+        for (const TAtomic_Replace_Group::TState::TPending& p : g->pending)
+            if (p.key == key) return p.temp;
+    return Target;
+}
 
 void Atomic_Write_Stream(const std::string& fileName, TStream* Input_Stream, const std::string& what,
                          int maxAttempts, const TAtomic_Retry_Callback& On_Retry)
@@ -319,7 +421,10 @@ void Atomic_Write_Stream(const std::string& fileName, TStream* Input_Stream, con
         throw EDirectoryNotFoundException("The output folder does not exist: " + folder);
 
     Remove_Stale_Atomic_Temp_Files(fileName);
-    if (Stream_Matches_File(Input_Stream, fileName)) return;
+    if (Stream_Matches_File(Input_Stream, fileName)) {
+        Forget_Pending_Of(fileName);
+        return;
+    }
 
     const std::string label = what.empty() ? std::string("file") : what;
     if (maxAttempts < 1) maxAttempts = 1;
@@ -418,7 +523,10 @@ void TAtomic_File_Stream::Commit(int maxAttempts, const TAtomic_Retry_Callback& 
     // Unchanged contents are not written over the file.
     const bool same = Stream_Matches_File(this, file_);
     std::unique_ptr<TTemp> temp = std::move(temp_);
-    if (same) return;
+    if (same) {
+        Forget_Pending_Of(file_);
+        return;
+    }
     temp->file.finish();
     Replace_With(temp->file, file_, label_, maxAttempts, On_Retry);
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Called before each retry of a rename that failed for a transient cause.
 using TAtomic_Retry_Callback =
@@ -52,6 +54,36 @@ private:
     std::unique_ptr<TTemp> temp_;
     std::int64_t size_ = 0, pos_ = 0, kicked_ = 0;
 };
+
+// Files that belong together (a diagram and its pictures) are replaced as one set. While a
+// group is open on this thread, a finished atomic write of one of its targets (Atomic_Write_Stream,
+// TAtomic_File_Stream::Commit) keeps its temporary file beside the target instead of renaming it,
+// and Commit renames them all, one after the other, in the order written: a run that dies before
+// then leaves every target as it was (its temporary files are leftovers that the next write
+// removes). A target written twice keeps the later bytes. Destroyed without Commit, the group
+// removes its temporary files. Writes of other files go on as usual. One group per thread at a
+// time: a group opened while another is open holds nothing, and its targets are written as usual.
+class TAtomic_Replace_Group {
+public:
+    explicit TAtomic_Replace_Group(const std::vector<std::string>& Targets);
+    ~TAtomic_Replace_Group();
+    TAtomic_Replace_Group(const TAtomic_Replace_Group&) = delete;
+    TAtomic_Replace_Group& operator=(const TAtomic_Replace_Group&) = delete;
+
+    // Renames every pending file over its target and closes the group. A failed rename leaves
+    // that target as it was and the others are still replaced; the answer lists each failure
+    // as its target and the error message (empty: all replaced).
+    std::vector<std::pair<std::string, std::string>> Commit();
+
+    struct TState;
+
+private:
+    std::unique_ptr<TState> state_;
+};
+
+// The file that holds Target's newest bytes: the temporary file of a pending write of the open
+// group, or Target itself. For readers inside a group (an export that reads the saved diagram).
+std::string Atomic_Pending_Name(const std::string& Target);
 
 // Makes every TMemoryStream::SaveToFile of the lower library go through Atomic_Write_Stream.
 void Install_Atomic_Stream_Saves();

@@ -132,7 +132,15 @@ void TDmfProjectOpener::Open_Location_List() { dm_.qLocNames.Open(); }
 bool TDmfProjectOpener::Dictionary_Exists(const std::string& Folder, std::string& Msg)
 {
     bool server = false;
-    return Dict().TestDictionaryExists(Folder, &dm_.dmConnection, Msg, server);
+    if (Dict().TestDictionaryExists(Folder, &dm_.dmConnection, Msg, server)) return true;
+    // A folder without any dictionary file is a project that has not had one yet (a new or a
+    // scripted one): it gets the master's, and nothing is wrong. A missing part of a dictionary
+    // is still named.
+    bool any = false;
+    for (const auto& item : Dict().DictTables()) any = any || File_Exists(Folder + item->TableName + ".xml");
+    if (!any && !server)
+        Msg = "Info: The project has no data dictionary of its own yet; it gets a copy of the master dictionary.";
+    return false;
 }
 
 void TDmfProjectOpener::Copy_Master_Dictionary(const std::string& Folder)

@@ -280,6 +280,7 @@ bool TGatorReal::ProcessValue(int GatorRow)
     if (!Found) {
         if (Required) {
             Refused_Text = Gator_Cell_Is_Text(cell, fDataGator->Number_Format());
+            Refused_Column = column;
             return false;
         }
         Value = No_Data_Value;
@@ -347,6 +348,7 @@ bool TGatorXY::ProcessValue(int GatorRow)
             return !Trim_View(cell).empty() && !Parse_Degrees(cell, d);
         };
         Refused_Text = is_text(xs) || is_text(ys);
+        Refused_Column = is_text(xs) ? x_column : y_column;
         return false;
     }
     if (fConvertVals && pjcc) {
@@ -492,6 +494,8 @@ bool TDataGator::DoProcessing()
     last_percent_ = -1;
     text_rows_ = 0;
     first_text_rows_.clear();
+    first_text_column_ = -1;
+    first_text_value_.clear();
     for (int r = GatorGrid->FixedRows(); r <= last; ++r) {
         const TSuperGrid::TRowCells& cells = GatorGrid->Row_Cells(r);
         const bool enabled = cells.empty() || cells[0] != "0";
@@ -512,6 +516,10 @@ bool TDataGator::DoProcessing()
                     accepted = false;
                     if (d.Refused_Text) {
                         d.Refused_Text = false;
+                        if (text_rows_ == 0) {
+                            first_text_column_ = d.Refused_Column;
+                            first_text_value_ = Trim(Cell(d.Refused_Column, r));
+                        }
                         if (text_rows_++ < 5) first_text_rows_.push_back(r - GatorGrid->FixedRows() + 1);
                     }
                     break;
@@ -536,9 +544,13 @@ void TDataGator::Report_Text_Rows() const
     std::string rows;
     for (int r : first_text_rows_) rows += (rows.empty() ? "" : ", ") + std::to_string(r);
     if (text_rows_ > static_cast<int>(first_text_rows_.size())) rows += ", ...";
+    std::string column = "column " + std::to_string(first_text_column_);
+    const std::string title = GatorGrid ? Trim(GatorGrid->Column_Name(first_text_column_)) : std::string();
+    if (!title.empty()) column += " \"" + title + "\"";
     Current_Logger->Add("Warning: " + std::to_string(text_rows_) + (text_rows_ == 1 ? " row was" : " rows were") +
                         " left out because a number column holds text that is not a number (" +
-                        (text_rows_ == 1 ? "row " : "rows ") + rows + ").");
+                        (text_rows_ == 1 ? "row " : "rows ") + rows + "; the first is \"" + first_text_value_ +
+                        "\" in " + column + ").");
 }
 
 bool TDataGator::Finalize()

@@ -80,8 +80,10 @@ public:
     TDataGator* fDataGator;
     bool Found = false;      // the last ProcessValue found a value in its cell
     bool Required = false;
-    // The last refusal came from text that is not a number in a required number cell.
+    // The last refusal came from text that is not a number in a required number cell: that
+    // cell's column.
     bool Refused_Text = false;
+    int Refused_Column = -1;
 };
 
 class TGatorBoolean : public TGatorBase {
@@ -275,6 +277,9 @@ private:
     int last_percent_ = -1;
     int text_rows_ = 0;
     std::vector<int> first_text_rows_;
+    // The first refused cell, named in the warning.
+    int first_text_column_ = -1;
+    std::string first_text_value_;
 };
 
 // The question asked when the X and Y columns have no coordinate units: true to give them the

@@ -174,6 +174,27 @@ private:
     TSuperGrid& grid_;
 };
 
+// The message for a file that holds no XML at all, naming the import command that reads it
+// into the datasheet (LAS by its extension or its "~Version" section, CSV by its extension,
+// any other text as delimited text).
+std::string Not_A_Datasheet_Message(const std::string& path, const std::string& first_line)
+{
+    const std::string ext = Lower_Case(Extract_File_Ext(path));
+    std::string kind = "text", command = "Text File", keyword = "TXT2TY_CMD";
+    if (ext == ".las" || first_line.rfind("~v", 0) == 0) {
+        kind = "a LAS well log";
+        command = "LAS to Datasheet";
+        keyword = "LAS2TY_CMD";
+    } else if (ext == ".csv") {
+        kind = "comma-separated text";
+        command = "CSV File";
+        keyword = "CSV2TY_CMD";
+    }
+    return "\"" + path + "\" is not a datasheet: it holds " + kind +
+           ", not the XML of a VnDat file. Read it into the datasheet with Datasheet > File > Import into "
+           "Datasheet > " + command + " (" + keyword + ").";
+}
+
 }  // namespace
 
 // ---- writing ----
@@ -573,6 +594,12 @@ bool TSuperGrid::XML_Load(const std::string& XML_File_Name)
                 }
             }
             first = Lower_Case(first);
+            const std::size_t text_start = first.rfind("\xef\xbb\xbf", 0) == 0 ? 3 : 0;
+            const std::size_t lead = first.find_first_not_of(" \t\r", text_start);
+            if (lead != std::string::npos && first[lead] != '<') {
+                Sheet_Log("Error: " + Not_A_Datasheet_Message(path, first.substr(lead)));
+                return false;
+            }
             if (first.find("<xml version=") != std::string::npos && first.find("<?xml version=") == std::string::npos) {
                 Sheet_Log("Error: Unable to load datasheet file \"" + path +
                           "\" because the XML declaration is malformed.");

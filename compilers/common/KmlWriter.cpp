@@ -79,7 +79,10 @@ TKML_Writer::TKML_Writer(std::uint32_t A_Command, TSuperGrid* A_SuperGrid, const
     if (Same_Text(Extract_File_Ext(name), ".kml")) name = Change_File_Ext(name, ".kmz");
     kmz_file_name = name;
     Display = Read_Opt_Bool(S, "OUTPUT_KMZ_DISPLAY", false);
-    addenda_folder = Change_File_Ext(kmz_file_name, ".Addenda");
+    // The files made for the document live in the private folder and reach the user only
+    // inside the KMZ.
+    addenda_folder = Program_Temp_Folder() + Change_File_Ext(Extract_File_Name(kmz_file_name), ".Addenda");
+    Remove_Addenda();
     kml_file_name = Program_Temp_Folder() + Change_File_Ext(Extract_File_Name(kmz_file_name), ".kml");
 
     KML_File = std::fopen(kml_file_name.c_str(), "wb");
@@ -106,6 +109,13 @@ TKML_Writer::~TKML_Writer()
     KML_File = nullptr;
     // A document never packed leaves no working file behind.
     if (!kml_file_name.empty()) std::remove(kml_file_name.c_str());
+    Remove_Addenda();
+}
+
+void TKML_Writer::Remove_Addenda()
+{
+    std::error_code ec;
+    if (!addenda_folder.empty()) std::filesystem::remove_all(Exclude_Trailing_Separator(addenda_folder), ec);
 }
 
 void TKML_Writer::AbortProcessing()

@@ -176,6 +176,8 @@ public:
     int External_X = -1, External_Y = -1, External_Z = -1, External_G = -1;
     std::string Main_Group_Name;
     std::string kmz_file_name;
+    // The files the writer makes for the document (text images, icons, models): a folder named
+    // after the KMZ in the private temporary folder, removed with the writer.
     std::string addenda_folder;
     std::string kml_file_name;
     bool Display = false;
@@ -189,6 +191,8 @@ protected:
 private:
     // The addenda folder made and ending in a separator; false with a warning.
     bool Addenda_Folder_Ready();
+    // The addenda folder and what it holds, gone; never raises.
+    void Remove_Addenda();
     // The text as a PNG in the addenda folder; empty when it cannot be made. line_height and the
     // image size in pixels come back.
     std::string Text_Image(const std::string& text, int size, TColor color, TColor background, bool bold,

@@ -7,6 +7,15 @@ INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'Z Units', 'L
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'UTM Zone', '13');
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DBUnits', 'UTM Datum', '22');
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Units', 'Output Units', 'XY_UTM_Meters');
+-- The depths of every downhole table are measured from the ground surface (Elevation).
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DepthsMeasure', 'Aquifer', '0');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DepthsMeasure', 'Lithology', '0');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DepthsMeasure', 'Stratigraphy', '0');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DepthsMeasure', 'WellConstruction', '0');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DepthsMeasure', 'Interval', '0');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DepthsMeasure', 'IText', '0');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DepthsMeasure', 'Point', '0');
+INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('DepthsMeasure', 'PText', '0');
 -- The modelling extents: 20 m columns over the site, 5 m layers from below the deepest borehole
 -- to above the highest collar.
 INSERT INTO ProjectInfo (Category, Item, Value) VALUES ('Dimensions', 'XMin', '500000');

@@ -603,12 +603,20 @@ void TVN::Form_Show()
             },
             [](const std::string& f) { return Directory_Exists(f); });
         if (!folder.empty() && Directory_Exists(folder)) {
-            try {
-                Project->SetFolder(folder);
-                static_cast<TFaultsDb_Frame*>(Faults_Frame)->Initialize();
-            } catch (const std::exception& e) {
-                Current_Logger->Add(std::string("Error: ") + e.what());
-            }
+            // Nobody reads the history of a playlist start: why its folder did not open is
+            // said on standard error too.
+            const auto open = [&] {
+                try {
+                    Project->SetFolder(folder);
+                    static_cast<TFaultsDb_Frame*>(Faults_Frame)->Initialize();
+                } catch (const std::exception& e) {
+                    Current_Logger->Add(std::string("Error: ") + e.what());
+                }
+            };
+            if (DNA->Playlist_Mode)
+                With_Batch_Echo(open);
+            else
+                open();
         }
         if (Project->Folder().empty()) {
             // Without the chooser the window opens without a project; a refused choice ends.

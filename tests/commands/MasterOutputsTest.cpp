@@ -17,6 +17,8 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 
 namespace {
@@ -220,6 +222,45 @@ TEST_F(Master_Outputs, AnExportNotWrittenFailsTheOutputAndKeepsTheOldFile)
     TMaster_Outputs unnamed;
     Make_Map(unnamed);
     EXPECT_FALSE(unnamed.Finish_Output(5));
+}
+
+// A diagram and its picture are replaced together: neither file is renamed before both are
+// written in full, so a run stopped while the picture is drawn leaves the older pair.
+TEST_F(Master_Outputs, TheDiagramAndItsPictureAreReplacedTogether)
+{
+    Install_Map_Extras();
+    const std::string diagram = project_folder + "pair.Vn2D", png = project_folder + "pair.png";
+    Write_Bytes(diagram, "older diagram");
+    Write_Bytes(png, "older picture");
+    Save_2D(false, diagram);
+    Export_Png(png);
+    std::vector<std::string> renamed;
+    bool older_pair_at_first = false, picture_ready_at_first = false;
+    TAtomic_Write_Hooks hooks;
+    hooks.Rename = [&](const std::string& from, const std::string& to) {
+        if (renamed.empty()) {
+            older_pair_at_first = Read_Bytes(diagram) == "older diagram" && Read_Bytes(png) == "older picture";
+            // The new picture waits complete beside its target.
+            for (const auto& e : std::filesystem::directory_iterator(project_folder))
+                if (e.path().filename().string().rfind(".pair.png.", 0) == 0 && e.path().extension() == ".tmp")
+                    picture_ready_at_first = !QImage(QString::fromStdString(e.path().string()), "PNG").isNull();
+        }
+        renamed.push_back(to);
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    };
+    const TAtomic_Write_Hooks before = Set_Atomic_Write_Hooks(hooks);
+    TMaster_Outputs m;
+    Make_Map(m);
+    const bool ok = m.Finish_Output(5);
+    Set_Atomic_Write_Hooks(before);
+    EXPECT_TRUE(ok) << ::testing::PrintToString(log.Lines);
+    EXPECT_EQ(renamed, (std::vector<std::string>{diagram, png}));
+    EXPECT_TRUE(older_pair_at_first);
+    EXPECT_TRUE(picture_ready_at_first);
+    EXPECT_NE(Read_Bytes(diagram), "older diagram");
+    EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
+    for (const auto& e : std::filesystem::directory_iterator(project_folder))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
 
 TEST_F(Master_Outputs, PdfSizeLimitSkipsThePdfAndThePngKeepsTheExportSizes)

@@ -68,6 +68,13 @@ std::string Entry_Text(const std::string& kmz, const std::string& entry)
     return Run_Text("unzip -p " + Quote(kmz) + " " + Quote(entry) + " 2>/dev/null");
 }
 
+// An image entry of the archive.
+QImage Entry_Image(const std::string& kmz, const std::string& entry)
+{
+    const std::string bytes = Entry_Text(kmz, entry);
+    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+}
+
 void Two_Points(TParticles& p)
 {
     p.Initialize(XYZ_Particles);
@@ -278,14 +285,16 @@ TEST_F(KML_Writer, PackingNamesAndPlaces)
     Write_Opt_String(nullptr, "KMZICONS", "OUTPUT_KMZ_AUTOMATIC", "0");
     Write_Opt_String(nullptr, "KMZICONS", "OUTPUT_KMZ_FILE", "out.KML");
     Write_Bytes(project_folder + "out.kml", "mine");
-    std::string working;
+    std::string working, addenda;
     {
         TKML_Writer w(390, nullptr, "M");
         working = w.kml_file_name;
-        EXPECT_EQ(w.addenda_folder, project_folder + "out.Addenda");
+        // The files made for the document stay in the private folder.
+        EXPECT_EQ(w.addenda_folder, Program_Temp_Folder() + "out.Addenda");
         std::string name = "a.b/c";
         ASSERT_TRUE(w.addenda_name(name, ".png"));
-        EXPECT_EQ(name, project_folder + "out.Addenda/F_a_b_c.png");
+        EXPECT_EQ(name, Program_Temp_Folder() + "out.Addenda/F_a_b_c.png");
+        addenda = w.addenda_folder;
         // Texts too long for a file name still get one writable name each.
         std::string long_a(400, 'a'), long_b = std::string(399, 'a') + "b";
         ASSERT_TRUE(w.addenda_name(long_a, ".png"));
@@ -299,6 +308,8 @@ TEST_F(KML_Writer, PackingNamesAndPlaces)
     }
     EXPECT_EQ(Read_All(project_folder + "out.kml"), "mine");
     EXPECT_FALSE(std::filesystem::exists(working));
+    EXPECT_FALSE(std::filesystem::exists(project_folder + "out.Addenda"));
+    EXPECT_FALSE(std::filesystem::exists(addenda));
     EXPECT_EQ(Entries(project_folder + "out.kmz"), std::vector<std::string>{"out.kml"});
 
     // A missing output folder writes nothing, fails and is not created.
@@ -778,7 +789,6 @@ TEST_F(KML_Geometry, TextOverlaysArePlacedByTheirPosition)
     Open();
     const double x = -105.5, y = 39.25, F = 20;
     xy_type anchor{x, y};
-    std::string png;
     const std::string kml = Write([&](TKML_Writer& w) {
         for (int position = 0; position <= 4; ++position)
             w.string_to_ground_overlay(x, y, "Well 7", position, 0x0000FF, 50, false, F, 3, 0, 0, false);
@@ -786,18 +796,16 @@ TEST_F(KML_Geometry, TextOverlaysArePlacedByTheirPosition)
         w.string_to_ground_overlay(x, y, "Two^lines", 3, 0x0000FF, 100, true, F, 0, 0, 0, true);
         w.string_to_ground_overlay(x, y, "Hidden", 0, 0x0000FF, 0, false, F, 0, 0, 0, false);
         w.MC.Convert_From_DD(anchor);
-        png = w.addenda_folder;
     });
     EXPECT_EQ(Count(kml, "<GroundOverlay>"), 7u) << "opacity 0 writes nothing";
     EXPECT_EQ(Count(kml, "<name>Label</name>"), 7u);
     EXPECT_EQ(Count(kml, "<drawOrder>4</drawOrder>"), 5u) << "order + 1";
     EXPECT_EQ(Count(kml, "<color>800000FF</color>"), 5u);
-    EXPECT_FALSE(std::filesystem::exists(png + "F_Hidden.png"));
     EXPECT_EQ(Entries(Kmz()), (std::vector<std::string>{"out.kml", "F_Well 7.png", "F_Two^lines.png"}))
         << "one PNG per text";
 
-    const QImage one(QString::fromStdString(png + "F_Well 7.png"));
-    const QImage two(QString::fromStdString(png + "F_Two^lines.png"));
+    const QImage one = Entry_Image(Kmz(), "F_Well 7.png");
+    const QImage two = Entry_Image(Kmz(), "F_Two^lines.png");
     ASSERT_FALSE(one.isNull());
     ASSERT_FALSE(two.isNull());
     EXPECT_FALSE(one.hasAlphaChannel());
@@ -905,10 +913,11 @@ TEST_F(KML_Geometry, VerticalImagesPackAModelOfTheirOwn)
     });
     EXPECT_EQ(Read_All(pictures + "a.png.dae"), "the user's own");
     EXPECT_EQ(Entries(Kmz()), (std::vector<std::string>{"out.kml", "a.png", "a.png.dae"}));
-    const std::string dae = project_folder + "out.Addenda/a.png.dae";
-    ASSERT_TRUE(std::filesystem::exists(dae));
-    EXPECT_EQ(Entry_Text(Kmz(), "a.png.dae"), Read_All(dae));
-    const std::string text = Read_All(dae);
+    // The model is in the KMZ only.
+    EXPECT_FALSE(std::filesystem::exists(project_folder + "out.Addenda"));
+    const std::string dae = tmp.file("a.png.dae");
+    const std::string text = Entry_Text(Kmz(), "a.png.dae");
+    Write_Bytes(dae, text);
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\r\n<COLLADA ", 0), 0u);
     EXPECT_NE(text.find("\r\n            <mesh>\r\n"), std::string::npos) << "four blanks a level";
     EXPECT_EQ(std::system(("xmllint --noout " + Quote(dae)).c_str()), 0);
@@ -945,12 +954,10 @@ TEST_F(KML_Geometry, DrapedImagesAreCentredInTheMetricFrameAndScreenTextsPinned)
     REQUIRE_TOOL("unzip");
     Open();
     Write_Bytes(project_folder + "pic.png", "png");
-    std::string addenda;
     const std::string kml = Write([&](TKML_Writer& w) {
         w.drape_centered_image("pic.png", "C", -105.5, 39.25, 1000, 500);
         w.drape_rectilinear_image("pic.png", "R", -106, 39, -105, 40);
         w.string_to_screen_overlay(0, 0, "Title", 0, 0xFFFFFF, false, 12, false, 0, 0, false);
-        addenda = w.addenda_folder;
     });
     std::vector<Box> b = Boxes(kml);
     ASSERT_EQ(b.size(), 2u);
@@ -975,7 +982,7 @@ TEST_F(KML_Geometry, DrapedImagesAreCentredInTheMetricFrameAndScreenTextsPinned)
         << kml;
     EXPECT_EQ(Entries(Kmz()), (std::vector<std::string>{"out.kml", "pic.png", "F_Title.png"}));
     // The blank on each side widens the image beyond the bare text's.
-    const QImage title(QString::fromStdString(addenda + "F_Title.png"));
+    const QImage title = Entry_Image(Kmz(), "F_Title.png");
     QImage bare;
     int line_height = 0;
     Text_To_Png("Title", 12, 0, 0xFFFFFF, false, bare, line_height, false);

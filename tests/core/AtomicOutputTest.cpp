@@ -384,3 +384,75 @@ TEST_F(AtomicWrite, FileStreamReplacesOnlyAtCommit)
     EXPECT_FALSE(Has_Temp_File());
     EXPECT_THROW(TAtomic_File_Stream(tmp.file("no/such/folder/x.Vn2D")), EDirectoryNotFoundException);
 }
+
+// A set of files is replaced at Commit only, in the order written, each target with the last
+// bytes written to it; readers in between find the new bytes under Atomic_Pending_Name. Other
+// files are written at once, and a group left without Commit changes nothing.
+TEST_F(AtomicWrite, AGroupReplacesItsFilesTogetherAtCommit)
+{
+    const std::string diagram = tmp.file("map.Vn2D"), picture = tmp.file("map.png"), other = tmp.file("note.txt");
+    Write_Bytes(diagram, "old diagram");
+    Write_Bytes(picture, "old picture");
+    std::vector<std::string> order;
+    TAtomic_Write_Hooks h;
+    h.Rename = [&](const std::string& from, const std::string& to) {
+        order.push_back(Extract_File_Name(to));
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    };
+    Set_Atomic_Write_Hooks(h);
+    {
+        TAtomic_Replace_Group together({diagram, tmp.dir() + "./map.png"});
+        {
+            // A group inside another holds nothing of its own.
+            TAtomic_Replace_Group inner({other});
+            TMemoryStream early("early");
+            Atomic_Write_Stream(other, &early);
+            EXPECT_EQ(Read_Bytes(other), "early");
+            EXPECT_TRUE(inner.Commit().empty());
+        }
+        {
+            TAtomic_File_Stream out(diagram, "map");
+            out.WriteBuffer("new diagram", 11);
+            out.Commit();
+        }
+        TMemoryStream first("first picture"), last("new picture"), note("note");
+        Atomic_Write_Stream(picture, &first);
+        Atomic_Write_Stream(picture, &last);
+        Atomic_Write_Stream(other, &note);
+        EXPECT_EQ(order, (std::vector<std::string>{"note.txt", "note.txt"}));
+        EXPECT_EQ(Read_Bytes(diagram), "old diagram");
+        EXPECT_EQ(Read_Bytes(picture), "old picture");
+        EXPECT_EQ(Read_Bytes(Atomic_Pending_Name(picture)), "new picture");
+        EXPECT_EQ(Atomic_Pending_Name(other), other);
+        EXPECT_TRUE(together.Commit().empty());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"note.txt", "note.txt", "map.Vn2D", "map.png"}));
+    EXPECT_EQ(Read_Bytes(diagram), "new diagram");
+    EXPECT_EQ(Read_Bytes(picture), "new picture");
+    EXPECT_FALSE(Has_Temp_File());
+
+    {
+        TAtomic_Replace_Group abandoned({diagram});
+        TMemoryStream s("never");
+        Atomic_Write_Stream(diagram, &s);
+        EXPECT_TRUE(Has_Temp_File());
+    }
+    EXPECT_EQ(Read_Bytes(diagram), "new diagram");
+    EXPECT_FALSE(Has_Temp_File());
+
+    // A rename that fails at Commit is answered with its target; the rest are still replaced.
+    Fail_Renames(EIO, 1);
+    {
+        TAtomic_Replace_Group together({diagram, picture});
+        TMemoryStream d("third diagram"), p("third picture");
+        Atomic_Write_Stream(diagram, &d);
+        Atomic_Write_Stream(picture, &p);
+        const auto failures = together.Commit();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].first, diagram);
+        EXPECT_NE(failures[0].second.find("The original file was not changed."), std::string::npos);
+    }
+    EXPECT_EQ(Read_Bytes(diagram), "new diagram");
+    EXPECT_EQ(Read_Bytes(picture), "third picture");
+    EXPECT_FALSE(Has_Temp_File());
+}

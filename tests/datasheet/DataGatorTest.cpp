@@ -158,8 +158,8 @@ TEST_F(DataGator, UnconvertibleRowIsSkippedWithAWarning)
     EXPECT_TRUE(log.Has_Line_Containing("Warning: Row 1, column 2 was skipped because Unable to convert Feet to"));
 }
 
-// Text in required number cells still skips its row, and the walk names how many rows went
-// and where; blanks, no-data numbers and optional columns are no text rows.
+// Text in required number cells still skips its row, and the walk names how many rows went,
+// where, and the first such cell's text and column; blanks, no-data numbers and optional columns are no text rows.
 TEST_F(DataGator, TextInRequiredNumberCellsIsCountedInOneWarning)
 {
     TSuperGrid g;
@@ -189,7 +189,8 @@ TEST_F(DataGator, TextInRequiredNumberCellsIsCountedInOneWarning)
     const int first = g.FixedRows();
     EXPECT_EQ(p.rows, (std::vector<int>{first, first + 6}));
     EXPECT_TRUE(log.Has_Line_Containing("Warning: 6 rows were left out because a number column holds text that is "
-                                        "not a number (rows 2, 3, 6, 8, 9, ...)."));
+                                        "not a number (rows 2, 3, 6, 8, 9, ...; the first is \"abc\" in column 2 \"X\")."))
+        << ::testing::PrintToString(log.Lines);
 
     // One row reads in the singular.
     log.Lines.clear();
@@ -204,7 +205,8 @@ TEST_F(DataGator, TextInRequiredNumberCellsIsCountedInOneWarning)
     });
     ASSERT_TRUE(q.ProcessMe());
     EXPECT_TRUE(log.Has_Line_Containing("Warning: 1 row was left out because a number column holds text that is not a "
-                                        "number (row 2)."));
+                                        "number (row 2; the first is \"two\" in column 4 \"Z\")."))
+        << ::testing::PrintToString(log.Lines);
 }
 
 TEST_F(DataGator, OptionalRealsAndDatesThatAreMissingDoNotPassAsValues)

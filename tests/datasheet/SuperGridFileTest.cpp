@@ -366,6 +366,42 @@ TEST_F(SuperGridFile, AFailedLoadLeavesTheSheetAsItWas)
     }
 }
 
+// A table or well log given where a datasheet belongs is named for what it is, with the import
+// command that reads it; the sheet keeps what it holds.
+TEST_F(SuperGridFile, AFileThatHoldsNoXmlNamesTheImportThatReadsIt)
+{
+    struct Case {
+        const char* name;
+        std::string content;
+        std::string command;
+    };
+    const Case cases[] = {
+        {"points.csv", "Use,X,Y,Z\r\n1,500100,4400100,1540\r\n", "it holds comma-separated text, not the XML of a "
+                                                                   "VnDat file. Read it into the datasheet with "
+                                                                   "Datasheet > File > Import into Datasheet > CSV File "
+                                                                   "(CSV2TY_CMD)."},
+        {"well.las", "~Version information\r\n VERS. 2.0 :\r\n", "it holds a LAS well log, not the XML of a VnDat "
+                                                                  "file. Read it into the datasheet with Datasheet > "
+                                                                  "File > Import into Datasheet > LAS to Datasheet "
+                                                                  "(LAS2TY_CMD)."},
+        {"well.vnDat", "\xEF\xBB\xBF~VERSION\r\n", "it holds a LAS well log"},
+        {"table.txt", "X\tY\r\n1\t2\r\n", "it holds text, not the XML of a VnDat file. Read it into the datasheet "
+                                              "with Datasheet > File > Import into Datasheet > Text File (TXT2TY_CMD)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSuperGrid g;
+        Fill(g, {{"keep me"}});
+        log.Lines.clear();
+        Write_Bytes(File(c.name), c.content);
+        EXPECT_FALSE(g.XML_Load(File(c.name)));
+        EXPECT_TRUE(log.Has_Line_Containing("Error: \"" + File(c.name) + "\" is not a datasheet: " + c.command))
+            << ::testing::PrintToString(log.Lines);
+        EXPECT_FALSE(log.Has_Line_Containing("Malformed XML"));
+        EXPECT_EQ(g.Cells(2, 1), "keep me");
+    }
+}
+
 TEST_F(SuperGridFile, AMissingFileRenamesNothingAndStaysOutOfTheRecentList)
 {
     TSuperGrid g;

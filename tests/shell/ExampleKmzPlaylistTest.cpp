@@ -4,12 +4,15 @@
 // xdg-open.
 
 #include "commands/Playlist_Command_Line.h"
+#include "core/TextHelpers.h"
 #include "platform/FDQuery.h"
 #include "settings/Settings.h"
 #include "tests/common/Cs2cs.h"
 #include "tests/common/Kml_Text.h"
 #include "tests/common/Outside_Tools.h"
 #include "tests/shell/Example_Program_Env.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,15 @@ TEST_F(Example_Kmz_Playlist, IconsAndBoreholesAsGoogleEarthWouldReadThem)
             EXPECT_NEAR(got[0].second, want[i].second, 1e-8) << names[i];
         }
     }
+    // The icon is a picture inside each KMZ; nothing made for the documents stays beside them.
+    for (const char* kmz : {"Demo-Icons.kmz", "Demo-Boreholes.kmz"}) {
+        const std::string png = RunProgram("unzip", {"-p", folder + kmz, "0001.png"}).out;
+        const QImage icon = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()));
+        EXPECT_GT(icon.width(), 0) << kmz;
+        EXPECT_GT(icon.height(), 0) << kmz;
+    }
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(Same_Text(e.path().extension().string(), ".Addenda")) << e.path();
 }
 
 TEST_F(Example_Kmz_Playlist, DisplayHandsTheFileToXdgOpen)

@@ -296,6 +296,13 @@ TEST(Program_Run, TheExamplePlaylistWritesItsThreeFiles)
     EXPECT_NE(err.find("Vantrel20: History log: " + Program_Config(home) + "History"), std::string::npos) << err;
     EXPECT_NE(err.find("Vantrel20: Run log: "), std::string::npos) << err;
     EXPECT_EQ(err.find("Failed:"), std::string::npos) << err;
+    // The example's first open gives it the master dictionary without calling that a fault.
+    const std::string history = History_Logs(home);
+    EXPECT_EQ(history.find(".xml is missing"), std::string::npos) << history;
+    EXPECT_NE(history.find("Info: The project has no data dictionary of its own yet; it gets a copy of the master "
+                           "dictionary."),
+              std::string::npos)
+        << history;
 }
 
 // The example's playlist, the grid's statistics and a report of the reports: the program's own
