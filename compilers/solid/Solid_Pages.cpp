@@ -6,6 +6,8 @@
 #include "commands/Command_Registry.h"
 #include "commands/Frame_Type_Values.h"
 
+#include <utility>
+
 namespace Solid_Commands {
 
 void Declare_Commands(TCommand_Registry& Registry)
@@ -590,48 +592,34 @@ void Declare_Commands(TCommand_Registry& Registry)
          .Parameter = "MODEL:Solid"},
         Method_Entry(TPage_Method::Add_Chart_Options),
     });
-    Registry.Declare_Pages({352}, {
-        {.Title = "I-Data Track", .Frame = F_Idata, .Parameter = "IDATA_0"},
-        {.Title = "Input/Output Models", .Frame = F_Reserve_Models},
-        {.Title = "Acceptable Grade Range", .Frame = F_Min_Max, .Parameter = "RESERVES"},
-        {.Title = "Interbed Filter", .Tab_Type = 1, .Primary = "RESERVES", .Secondary = "INTERBURDEN_FILTER",
-         .Frame = F_Single_Real, .Parameter = "INTERBURDEN_FILTER"},
-        {.Title = "Thickness Filter", .Tab_Type = 1, .Primary = "VOLUMETRICS", .Secondary = "THICKNESS_FILTER",
-         .Frame = F_Single_Real, .Parameter = "MIN_THICKNESS"},
-        {.Title = "Total Thickness Filter", .Tab_Type = 1, .Primary = "RESERVES", .Secondary = "TOTAL_ORE_FILTER",
-         .Frame = F_Single_Real, .Parameter = "TOTAL_ORE_FILTER"},
-        {.Title = "Stripping Ratio Filter", .Tab_Type = 1, .Primary = "VOLUMETRICS",
-         .Secondary = "STRIPPING_RATIO_FILTER", .Frame = F_Stripping_Ratio},
-        {.Title = "Polygon Clipping", .Tab_Type = 1, .Primary = "VOLUMETRICS", .Secondary = "POLYCLIP",
-         .Frame = F_Single_Table},
-        {.Title = "Distance Filter", .Tab_Type = 1, .Primary = "VOLUMETRICS", .Secondary = "DISTANCE_FILTER",
-         .Frame = F_Single_Real, .Parameter = "DISTANCE_CUTOFF"},
-        {.Kind = TPage_Entry_Kind::Manifold_Page, .Title = "Create Report", .Tab_Type = 1, .Primary = "RESERVES",
-         .Secondary = "CREATE_REPORT", .Frame = M_Volumetrics_Report, .Parameter = "RESERVES"},
-        Method_Entry(TPage_Method::Add_Grid_Display_Options),
-        Method_Entry(TPage_Method::Add_Solid_Display_Options),
-    });
-    Registry.Declare_Pages({795}, {
-        {.Title = "T-Data Track", .Frame = F_Tdata, .Parameter = "TDATA_0"},
-        {.Title = "Input/Output Models", .Frame = F_Reserve_Models},
-        {.Title = "Acceptable Grade Range", .Frame = F_Min_Max, .Parameter = "RESERVES"},
-        {.Title = "Interbed Filter", .Tab_Type = 1, .Primary = "RESERVES", .Secondary = "INTERBURDEN_FILTER",
-         .Frame = F_Single_Real, .Parameter = "INTERBURDEN_FILTER"},
-        {.Title = "Thickness Filter", .Tab_Type = 1, .Primary = "VOLUMETRICS", .Secondary = "THICKNESS_FILTER",
-         .Frame = F_Single_Real, .Parameter = "MIN_THICKNESS"},
-        {.Title = "Total Thickness Filter", .Tab_Type = 1, .Primary = "RESERVES", .Secondary = "TOTAL_ORE_FILTER",
-         .Frame = F_Single_Real, .Parameter = "TOTAL_ORE_FILTER"},
-        {.Title = "Stripping Ratio Filter", .Tab_Type = 1, .Primary = "VOLUMETRICS",
-         .Secondary = "STRIPPING_RATIO_FILTER", .Frame = F_Stripping_Ratio},
-        {.Title = "Polygon Clipping", .Tab_Type = 1, .Primary = "VOLUMETRICS", .Secondary = "POLYCLIP",
-         .Frame = F_Single_Table},
-        {.Title = "Distance Filter", .Tab_Type = 1, .Primary = "VOLUMETRICS", .Secondary = "DISTANCE_FILTER",
-         .Frame = F_Single_Real, .Parameter = "DISTANCE_CUTOFF"},
-        {.Kind = TPage_Entry_Kind::Manifold_Page, .Title = "Create Report", .Tab_Type = 1, .Primary = "RESERVES",
-         .Secondary = "CREATE_REPORT", .Frame = M_Volumetrics_Report, .Parameter = "RESERVES"},
-        Method_Entry(TPage_Method::Add_Grid_Display_Options),
-        Method_Entry(TPage_Method::Add_Solid_Display_Options),
-    });
+    // The reserves of interval data and of time-interval data differ only in their track page.
+    const std::pair<int, TPage_Entry> reserve_tracks[] = {
+        {352, {.Title = "I-Data Track", .Frame = F_Idata, .Parameter = "IDATA_0"}},
+        {795, {.Title = "T-Data Track", .Frame = F_Tdata, .Parameter = "TDATA_0"}},
+    };
+    for (const auto& [command, track] : reserve_tracks) {
+        Registry.Declare_Pages({command}, {
+            track,
+            {.Title = "Input/Output Models", .Frame = F_Reserve_Models},
+            {.Title = "Acceptable Grade Range", .Frame = F_Min_Max, .Parameter = "RESERVES"},
+            {.Title = "Interbed Filter", .Tab_Type = 1, .Primary = "RESERVES", .Secondary = "INTERBURDEN_FILTER",
+             .Frame = F_Single_Real, .Parameter = "INTERBURDEN_FILTER"},
+            {.Title = "Thickness Filter", .Tab_Type = 1, .Primary = "VOLUMETRICS", .Secondary = "THICKNESS_FILTER",
+             .Frame = F_Single_Real, .Parameter = "MIN_THICKNESS"},
+            {.Title = "Total Thickness Filter", .Tab_Type = 1, .Primary = "RESERVES", .Secondary = "TOTAL_ORE_FILTER",
+             .Frame = F_Single_Real, .Parameter = "TOTAL_ORE_FILTER"},
+            {.Title = "Stripping Ratio Filter", .Tab_Type = 1, .Primary = "VOLUMETRICS",
+             .Secondary = "STRIPPING_RATIO_FILTER", .Frame = F_Stripping_Ratio},
+            {.Title = "Polygon Clipping", .Tab_Type = 1, .Primary = "VOLUMETRICS", .Secondary = "POLYCLIP",
+             .Frame = F_Single_Table},
+            {.Title = "Distance Filter", .Tab_Type = 1, .Primary = "VOLUMETRICS", .Secondary = "DISTANCE_FILTER",
+             .Frame = F_Single_Real, .Parameter = "DISTANCE_CUTOFF"},
+            {.Kind = TPage_Entry_Kind::Manifold_Page, .Title = "Create Report", .Tab_Type = 1, .Primary = "RESERVES",
+             .Secondary = "CREATE_REPORT", .Frame = M_Volumetrics_Report, .Parameter = "RESERVES"},
+            Method_Entry(TPage_Method::Add_Grid_Display_Options),
+            Method_Entry(TPage_Method::Add_Solid_Display_Options),
+        });
+    }
 
     using enum TCommand_Feature;
     Registry.Declare_Features({77, 362},
