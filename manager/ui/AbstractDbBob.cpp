@@ -118,13 +118,31 @@ int TAbstractDbBob::Visible_Column_Count() const
     return n;
 }
 
-void TAbstractDbBob::Add_Field_Column(TField& Field, int& Visual, std::vector<std::string>& Shown)
+namespace {
+
+// The lookup field that shows the names of the type rows a key field refers to, or null.
+TField* Lookup_Of_Key(TDataSet& DataSet, const TField& Key)
 {
-    if (Field.Tag() == 1) return;
+    if (Key.Lookup()) return nullptr;
+    for (int i = 0; i < DataSet.FieldCount(); ++i) {
+        TField& f = DataSet.Fields()[i];
+        if (f.Lookup() && SameTextNoCase(f.KeyFields(), Key.FieldName())) return &f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TField* TAbstractDbBob::Add_Field_Column(TField& Key_Or_Field, int& Visual, std::vector<std::string>& Shown)
+{
+    // A type key is shown by the names of its types, not by their numbers.
+    TField* lookup = fDataSet ? Lookup_Of_Key(*fDataSet, Key_Or_Field) : nullptr;
+    TField& Field = lookup ? *lookup : Key_Or_Field;
+    if (Field.Tag() == 1) return nullptr;
     for (const std::string& s : Shown)
-        if (SameTextNoCase(s, Field.FieldName())) return;
+        if (SameTextNoCase(s, Field.FieldName())) return nullptr;
     const int logical = Model->ColumnOfField(&Field);
-    if (logical < 0) return;
+    if (logical < 0) return nullptr;
     QHeaderView* h = Grid->horizontalHeader();
     h->moveSection(h->visualIndex(logical), Visual++);
     h->setSectionHidden(logical, !Field.Visible());
@@ -140,6 +158,7 @@ void TAbstractDbBob::Add_Field_Column(TField& Field, int& Visual, std::vector<st
         dmf->FillComboList(fTableName, Field.FieldName(), list, true);
         std::sort(list.begin(), list.end());
     }
+    return &Field;
 }
 
 std::vector<std::string>* TAbstractDbBob::Pick_List(const TField* Field)
@@ -205,11 +224,10 @@ void TAbstractDbBob::CreateGridColumns(bool Reset)
         return;
     }
     for (const TSaved& s : saved) {
-        TField* f = fDataSet->FindField(s.Field);
+        TField* saved_field = fDataSet->FindField(s.Field);
+        if (!saved_field) continue;
+        TField* f = Add_Field_Column(*saved_field, visual, shown);
         if (!f) continue;
-        const size_t before = shown.size();
-        Add_Field_Column(*f, visual, shown);
-        if (shown.size() == before) continue;
         const int logical = Model->ColumnOfField(f);
         if (s.Width > 0) h->resizeSection(logical, s.Width);
         h->setSectionHidden(logical, !s.Visible);

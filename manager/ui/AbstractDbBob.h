@@ -139,7 +139,9 @@ private:
     // An image outside the project folder is copied in under its own name; replacing a project
     // file of that name is asked first.
     void Edit_Raster_Image(TField& Field);
-    void Add_Field_Column(TField& Field, int& Visual, std::vector<std::string>& Shown);
+    // The field of the column added for Field (its lookup field for a type key), or null when
+    // none was added.
+    TField* Add_Field_Column(TField& Field, int& Visual, std::vector<std::string>& Shown);
 };
 
 // The width rule of text columns: twice the display width above 50 characters, 64 up to 10,

@@ -286,9 +286,14 @@ void TBM::Build_List_Panel()
                 f->SetDisplayLabel("Borehole");
             }
         }
+        Fit_Name_Column();
         const int row = List() && List()->Active() ? List()->RecNo() - 1 : -1;
         if (row >= 0) Borehole_List->setCurrentIndex(dsBoreNames->index(row, Borehole_List->currentIndex().column() < 0 ? 0 : Borehole_List->currentIndex().column()));
     });
+    // Names added, renamed or re-sorted keep the column wide enough.
+    connect(dsBoreNames, &QAbstractItemModel::rowsInserted, this, [this] { Fit_Name_Column(); });
+    connect(dsBoreNames, &QAbstractItemModel::layoutChanged, this, [this] { Fit_Name_Column(); });
+    connect(dsBoreNames, &QAbstractItemModel::dataChanged, this, [this] { Fit_Name_Column(); });
     connect(dsBoreNames, &TDataSetModel::currentRowChanged, this, [this](int Row) {
         if (Row < 0 || Borehole_List->currentIndex().row() == Row) return;
         const int col = Borehole_List->currentIndex().isValid() ? Borehole_List->currentIndex().column() : 0;
@@ -324,6 +329,13 @@ void TBM::Build_List_Panel()
     column->addWidget(search);
 }
 
+void TBM::Fit_Name_Column()
+{
+    TField* name = List() ? List()->FindField("Name") : nullptr;
+    const int column = name ? dsBoreNames->ColumnOfField(name) : -1;
+    if (column >= 0) Borehole_List->resizeColumnToContents(column);
+}
+
 void TBM::Build_Pages()
 {
     Main_Page_Control = new QTabWidget(this);
@@ -349,8 +361,12 @@ void TBM::Build_Pages()
         Main_Page_ControlChange();
         // The quick map draws when its page is shown.
         if (Main_Page_Control->currentWidget() == QuickMap_Page && QuickMap_Frame) QuickMap_Frame->Draw_Map();
+        Data_Sheet_Shown();
     });
-    connect(Data_Page_Control, &QTabWidget::currentChanged, this, [this] { Main_Page_ControlChange(); });
+    connect(Data_Page_Control, &QTabWidget::currentChanged, this, [this] {
+        Main_Page_ControlChange();
+        Data_Sheet_Shown();
+    });
 
     pmTabView = new QMenu(this);
     pmTabView->setObjectName("pmTabView");
@@ -622,6 +638,21 @@ void TBM::Main_Page_ControlChange()
     if (Editing(dmf->qLocData)) dmf->qLocData.Post();
 }
 
+void TBM::Data_Sheet_Shown()
+{
+    if (!dmf || QCoreApplication::closingDown()) return;
+    if (Main_Page_Control->currentWidget() != Data_Page || Data_Page_Control->currentWidget() == Location_Page) return;
+    try {
+        try {
+            Run_BM_Step(BM_Operation::Show_Data_Page, *this);
+        } catch (const EAbort&) {
+            Run_BM_Step(BM_Operation::Show_Data_Page, *this);
+        }
+    } catch (const std::exception& e) {
+        Message_Dlg(e.what(), mtError, {mbOK});
+    }
+}
+
 void TBM::List_State_Changed(TDataSetState State)
 {
     if (!dmf || !dmf->qLocNames.Active()) {
@@ -665,9 +696,9 @@ void TBM::Data_Record_Changed()
     if (!page || fResetingBhId) return;
     const int before = Current_Borehole_Id();
     try {
-        page->RefreshDataset();
+        Run_BM_Step(BM_Operation::Show_Data_Page, *this);
     } catch (const EAbort&) {
-        page->RefreshDataset();
+        Run_BM_Step(BM_Operation::Show_Data_Page, *this);
     } catch (const std::exception& e) {
         fResetingBhId = true;
         Go_To_Borehole(before);

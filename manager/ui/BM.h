@@ -124,7 +124,11 @@ private:
     void List_Record_Changed(bool Whole_Record);
     void Data_Record_Changed();
     void Main_Page_ControlChange();
+    // A data sheet that comes into view shows the current borehole's rows.
+    void Data_Sheet_Shown();
     void Bind_List();
+    // The list's Name column as wide as the names it shows.
+    void Fit_Name_Column();
 
     TList_Watch* fListWatch = nullptr;
     TData_Watch* fDataWatch = nullptr;

@@ -66,13 +66,15 @@ void Add_Row(QGridLayout* Grid, int Row, const char* Caption, QLineEdit* Edit, Q
     Grid->addWidget(Unit, Row, 2);
 }
 
-QToolButton* Symbol_Box(QWidget* Parent, const char* Name, const char* Hint, int Size)
+// A square button of Size pixels whose glyph is Glyph_Margin smaller; it grows where the
+// style's frame around the glyph needs more room.
+QToolButton* Symbol_Box(QWidget* Parent, const char* Name, const char* Hint, int Size, int Glyph_Margin)
 {
     auto* b = new QToolButton(Parent);
     b->setObjectName(Name);
     b->setToolTip(Hint);
-    b->setFixedSize(Size, Size);
-    b->setIconSize(QSize(Size - 8, Size - 8));
+    b->setIconSize(QSize(Size - Glyph_Margin, Size - Glyph_Margin));
+    b->setFixedSize(b->sizeHint().expandedTo(QSize(Size, Size)));
     return b;
 }
 
@@ -219,9 +221,8 @@ TLocation_Page::TLocation_Page(TBM& Frame) : fFrame(Frame)
     auto* symbolGroup = new QGroupBox("Symbol", Location_Panel);
     symbolGroup->setObjectName("Borehole_Symbol_Group");
     auto* sg = new QHBoxLayout(symbolGroup);
-    Symbol_Button = Symbol_Box(symbolGroup, "Symbol_Button", "Edit Symbol", 40);
-    GE_Symbol_Button = Symbol_Box(symbolGroup, "GE_Symbol_Button", "Edit Raster Symbol", 40);
-    GE_Symbol_Button->setIconSize(QSize(34, 34));
+    Symbol_Button = Symbol_Box(symbolGroup, "Symbol_Button", "Edit Symbol", 40, 8);
+    GE_Symbol_Button = Symbol_Box(symbolGroup, "GE_Symbol_Button", "Edit Raster Symbol", 40, 6);
     sg->addWidget(new QLabel("Vector:", symbolGroup));
     sg->addWidget(Symbol_Button);
     sg->addWidget(new QLabel("Raster:", symbolGroup));

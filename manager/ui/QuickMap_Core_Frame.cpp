@@ -1,5 +1,6 @@
 #include "manager/ui/QuickMap_Core_Frame.h"
 
+
 #include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "commands/ui/Help_Menus.h"
@@ -10,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Field.h"
 #include "platform/Pixel_Formats.h"
+#include "platform/ui/Flow_Layout.h"
 #include "settings/Devavu.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
@@ -148,25 +150,35 @@ TQuickMap_Core_Frame::TQuickMap_Core_Frame(QWidget* Owner) : QWidget(Owner)
     column->setSpacing(1);
     auto* top = new QWidget(this);
     top->setObjectName("Top_Panel");
-    auto* row = new QHBoxLayout(top);
+    // The bar wraps into rows rather than widening the Borehole Manager.
+    auto* row = new TFlow_Layout(top, 4);
     row->setContentsMargins(2, 2, 2, 2);
+    // A check box and its options button stay together on one row.
+    const auto pair = [top, row] {
+        auto* w = new QWidget(top);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(2);
+        row->addWidget(w);
+        return l;
+    };
     const auto action = [this](const char* Name, const char* Caption, const char* Hint) {
         auto* a = new QAction(Caption, this);
         a->setObjectName(Name);
         a->setToolTip(Hint);
         return a;
     };
-    const auto button = [this, top, row](QAction* A, const char* Name) {
+    const auto button = [this, top, row](QAction* A, const char* Name, QLayout* Into = nullptr) {
         auto* b = new QToolButton(top);
         b->setObjectName(Name);
         b->setDefaultAction(A);
-        row->addWidget(b);
+        (Into ? Into : row)->addWidget(b);
         fButtons.emplace_back(A, b);
         return b;
     };
-    const auto options_button = [&](QAction*& Options, const char* Name) {
+    const auto options_button = [&](QAction*& Options, const char* Name, QLayout* Into) {
         Options = action(Name, "...", "");
-        button(Options, (std::string(Name) + "_Button").c_str());
+        button(Options, (std::string(Name) + "_Button").c_str(), Into);
         connect(Options, &QAction::triggered, this, [this, &Options] { Show_PopDown(Options); });
     };
     QAction* enlarge = action("Enlarge", "Enlarge", "Click and drag to create a zoom rectangle.");
@@ -184,9 +196,10 @@ TQuickMap_Core_Frame::TQuickMap_Core_Frame(QWidget* Owner) : QWidget(Owner)
     Size->setSingleStep(10);
     Size->setValue(100);
     Size->setSuffix("%");
-    row->addWidget(Size);
+    QHBoxLayout* size_pair = pair();
+    size_pair->addWidget(Size);
     connect(Size, &QSpinBox::valueChanged, this, [this] { Repaint(); });
-    options_button(Size_Options, "Size_Options");
+    options_button(Size_Options, "Size_Options", size_pair);
     struct TLayer {
         QAction** Action;
         const char* Name;
@@ -213,9 +226,10 @@ TQuickMap_Core_Frame::TQuickMap_Core_Frame(QWidget* Owner) : QWidget(Owner)
         connect(box, &QCheckBox::clicked, a, &QAction::trigger);
         connect(a, &QAction::toggled, box, &QCheckBox::setChecked);
         connect(a, &QAction::triggered, this, [this, a] { Change_Map_Option(a); });
-        row->addWidget(box);
+        QHBoxLayout* box_pair = pair();
+        box_pair->addWidget(box);
         fButtons.emplace_back(a, box);
-        options_button(*l.Options, l.Options_Name);
+        options_button(*l.Options, l.Options_Name, box_pair);
     }
     Misc_Options = action("Misc_Options", "Misc.Options", "Open miscellaneous map options.");
     connect(Misc_Options, &QAction::triggered, this, [this] { Show_PopDown(Misc_Options); });
@@ -239,7 +253,6 @@ TQuickMap_Core_Frame::TQuickMap_Core_Frame(QWidget* Owner) : QWidget(Owner)
         QMetaObject::invokeMethod(help, &QToolButton::showMenu, Qt::QueuedConnection);
     });
     row->addWidget(help);
-    row->addStretch(1);
     column->addWidget(top);
 
     Prompt_Panel = new QLabel(this);
