@@ -10,6 +10,7 @@
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -99,6 +100,17 @@ void TTernary_Map_Compiler::Initialize()
     Half_Height = Height / 2;
 }
 
+Rectangle_Type Fitted_Box(TGPrime& Document, double X, double Y, double Width, double Height)
+{
+    Document.Update_Header();
+    const Rectangle_Type b = Document.GetBounds();
+    const double w = b.X_Max - b.X_Min, h = b.Y_Max - b.Y_Min;
+    // Filling a box of another shape would stretch the triangle: one scale for both axes.
+    const double scale = w > 0 && h > 0 ? std::min(Width / w, Height / h) : 0;
+    const double half_w = scale > 0 ? w * scale / 2 : 0, half_h = scale > 0 ? h * scale / 2 : 0;
+    return New_Rectangle(X - half_w, Y - half_h, X + half_w, Y + half_h);
+}
+
 void TTernary_Map_Compiler::Process_Row(int GatorRow)
 {
     (void)GatorRow;
@@ -121,8 +133,7 @@ void TTernary_Map_Compiler::Process_Row(int GatorRow)
         Current_Logger->Add("Error: " + name + " could not generate a diagram to be added to the map.");
         return;
     }
-    const Rectangle_Type box =
-        New_Rectangle(XY->X - Half_Width, XY->Y - Half_Height, XY->X + Half_Width, XY->Y + Half_Height);
+    const Rectangle_Type box = Fitted_Box(*diagram.Zb2D, XY->X, XY->Y, Width, Height);
     if (!diagram.Zb2D->Rescale(box)) {
         Current_Logger->Add("Error: " + name + " could not be resized for the ternary map.");
         return;

@@ -11,7 +11,8 @@
 //
 // 799 reads a datasheet file, X and Y per row ("TERNARY_MAP" "FILE_COLUMN", "X_COLUMN",
 // "Y_COLUMN"), draws the file's diagram with the options 798 last used, and fits it into the
-// "WIDTH" x "HEIGHT" rectangle (percent of the project's 2D size) centred on the row's place.
+// "WIDTH" x "HEIGHT" rectangle (percent of the project's 2D size) centred on the row's place,
+// keeping its proportions: the triangle stays equilateral whatever the rectangle's shape.
 // A row that fails says why, with the file name without its folder, and the map goes on.
 
 #include "datasheet/DataGator.h"
@@ -22,7 +23,12 @@
 #include <string>
 #include <vector>
 
+class TGPrime;
 class Zb2D_Object;
+
+// The largest box of the document's proportions inside Width x Height, centred on (X, Y); an
+// empty box when either size or the document's extent is not above 0.
+Rectangle_Type Fitted_Box(TGPrime& Document, double X, double Y, double Width, double Height);
 
 class TTernary_Compiler : public TDataGator {
 public:

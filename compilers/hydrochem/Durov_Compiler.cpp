@@ -106,6 +106,7 @@ bool TDurov_Compiler::Process()
                 return false;
             }
             Samples = std::move(builder.List);
+            TDS_Unit = TDS_Unit_Caption(builder.Convert_mgl_to_meql);
         }
         durov_point_size /= 100;
         durov_label_size /= 100;
@@ -153,6 +154,7 @@ void TDurov_Compiler::Draw(THydrochem_Diagram_Kit& Kit)
     s.circle_scaler = durov_circle_scale_factor;
     s.plot_scalebar = durov_plot_scalebar;
     s.scalebar_color = durov_scalebar_color;
+    s.tds_unit = TDS_Unit;
     s.plot_index = durov_plot_symbol_index;
     s.border_ltype = durov_border_ltype;
     Kit.Symbol_Layer = Layers[Point_Symbols];

@@ -73,6 +73,7 @@ public:
 
     // The samples of the last run, with their positions.
     std::vector<TIon> Samples;
+    std::string TDS_Unit = "(Parts Per Million)";
 
 private:
     void Read_Options();

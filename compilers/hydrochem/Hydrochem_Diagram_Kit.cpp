@@ -39,10 +39,12 @@ xy_type Turn(double x, double y, double ox, double oy, double degrees)
 std::string Clean_Sample_Label(const std::string& ID)
 {
     std::string out;
-    for (unsigned char c : ID)
-        if (std::isalnum(c) || c == '_') out += static_cast<char>(c);
+    for (unsigned char c : Strip_Script_Codes(ID))
+        if (!std::iscntrl(c)) out += static_cast<char>(c);
     return out;
 }
+
+std::string TDS_Unit_Caption(bool Input_In_mgl) { return Input_In_mgl ? "(mg/L)" : "(Parts Per Million)"; }
 
 void THydrochem_Diagram_Kit::Plot_Diagram_Text(std::int64_t Layer, double x, double y, int Size_Class,
                                                int Horizontal, double Direction, const std::string& Text,
@@ -177,7 +179,7 @@ void THydrochem_Diagram_Kit::Plot_TDS_Scalebar()
         TZbObjectFactory::Save_Line(&Doc, Scalebar_Layer, line, x0 + 0.1 * k, y0, x0 + 0.1 * k, y0 + 0.02, true);
     Plot_Diagram_Text(Scalebar_Layer, x0 + 0.25, y0 - 0.06, 3, 1, 90, "Total Dissolved Solids",
                       Settings.scalebar_color);
-    Plot_Diagram_Text(Scalebar_Layer, x0 + 0.25, y0 - 0.12, 3, 1, 90, "(Parts Per Million)", Settings.scalebar_color);
+    Plot_Diagram_Text(Scalebar_Layer, x0 + 0.25, y0 - 0.12, 3, 1, 90, Settings.tds_unit, Settings.scalebar_color);
     for (int k = 0; k <= 5; ++k)
         Plot_Diagram_Text(Scalebar_Layer, x0 + Scalebar_Label_Offset + 0.1 * k, y0 + 0.03, 4, 0, 0,
                           Float_To_Text(k * (Settings.circle_scaler / 5), 1), Settings.scalebar_color);

@@ -34,6 +34,7 @@ struct THydrochem_Diagram_Settings {
     double circle_scaler = 0;  // TDS per unit of circle diameter
     bool plot_scalebar = false;
     TColor scalebar_color = 0;
+    std::string tds_unit = "(Parts Per Million)";  // the scale bar's unit line
     bool plot_index = false;
     LType border_ltype{};
 };
@@ -83,5 +84,10 @@ public:
     std::unique_ptr<Mask_Object_Type> Mask;
 };
 
-// The sample ID keeping only letters, digits and "_".
+// The sample ID as the datasheet holds it ("W-01" stays "W-01"), without control characters and
+// without text codes that would turn its characters into sub- or superscripts.
 std::string Clean_Sample_Label(const std::string& ID);
+
+// The unit line of the TDS scale bar: TDS sums the values as read, so with mg/L input it is in
+// mg/L; otherwise the input's unit is not known and the bar keeps "(Parts Per Million)".
+std::string TDS_Unit_Caption(bool Input_In_mgl);

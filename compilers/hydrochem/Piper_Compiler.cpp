@@ -99,6 +99,7 @@ bool TPiper_Compiler::Process(TSuperGrid* DataGrid)
         TIon_Builder builder(532, DataGrid, false);
         if (!builder.ProcessMe()) return false;
         Samples = std::move(builder.List);
+        TDS_Unit = TDS_Unit_Caption(builder.Convert_mgl_to_meql);
     }
     try {
         piper_point_size /= 100;
@@ -145,6 +146,7 @@ void TPiper_Compiler::Draw(THydrochem_Diagram_Kit& Kit)
     s.circle_scaler = piper_circle_scale_factor;
     s.plot_scalebar = piper_plot_scalebar;
     s.scalebar_color = piper_scalebar_color;
+    s.tds_unit = TDS_Unit;
     s.plot_index = piper_plot_symbol_index;
     s.border_ltype = piper_border_ltype;
     Kit.Symbol_Layer = Layers[Point_Symbols];
@@ -228,13 +230,11 @@ void TPiper_Compiler::Plot_Axis_Titles(THydrochem_Diagram_Kit& Kit)
         {1.7, -0.165, 2, 1, 90, "A N I O N S"},
         {1.1, -0.15, 3, 1, 90, "%meq/l"},
         {0.95, -0.055, 3, 1, 90, "Na+K"},
-        {1.2, -0.055, 3, 1, 90, "HCO  +CO"},
-        {1.19, -0.065, 3, 0, 90, "3"},
-        {1.31, -0.065, 3, 0, 90, "3"},
+        // Subscripts as codes of one text: separate digits never met their letters at every size.
+        {1.2, -0.055, 3, 1, 90, "HCO%%v3+CO%%v3"},
         {2.2, -0.055, 3, 1, 90, Chloride_Label},
         {0.5, 0.88, 3, 1, 90, "Mg"},
-        {1.7, 0.88, 3, 1, 90, "SO"},
-        {1.73, 0.86, 3, 0, 90, "4"},
+        {1.7, 0.88, 3, 1, 90, "SO%%v4"},
         {0, -0.055, 3, 1, 90, "Ca"},
         {0.5, -0.1, 3, 1, 90, "Calcium (Ca)"},
         {1.7, -0.1, 3, 1, 90, Chloride_Title},

@@ -33,6 +33,7 @@ public:
     Zb2D_Object* Zb2D = nullptr;
     // The samples of the last run, with their positions.
     std::vector<TIon> Samples;
+    std::string TDS_Unit = "(Parts Per Million)";
 
     bool piper_plot_points = false;
     double piper_point_size = 0;

@@ -3,6 +3,7 @@
 #include "commands/Master_Compiler.h"
 #include "commands/Output_Services.h"
 #include "core/Conversions.h"
+#include "core/Geometry.h"
 #include "database/Downhole_Filter.h"
 #include "database/VnDmF.h"
 #include "datasheet/Borehole_Particles.h"
@@ -13,6 +14,7 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbObjectFactory.h"
+#include "plot2d/ZbTextMetrics.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
 
@@ -240,12 +242,17 @@ void TBoxPlot_Compiler::Plot_Boxes()
                          {.Size = v, .Horz_Align = 2, .Vert_Align = 1});
         }
     } else {
+        // The bar's own intervals, chosen for a horizontal bar's label widths, can leave a tall
+        // axis with one label; the scattergram's 25 steps give a label at every major tick.
+        double minor = 0, major = 0;
+        Nice_Tick_Intervals(y1, max_y, 25, minor, major);
         F::Save_Scalebar(Zb2D, notes, 0, y1, 0, max_y, y1, max_y,
                          {.Host_Diagonal = R,
                           .Char_Size = v,
                           .Tick_Size = v / 2,
-                          .Tick_Interval = 1.0,
-                          .Label_Interval = 5.0,
+                          .Manual_Intervals = true,
+                          .Tick_Interval = minor,
+                          .Label_Interval = major,
                           .Title_Char_Size = v,
                           .Title_Parallel = true,
                           .Clip = true,
@@ -254,10 +261,22 @@ void TBoxPlot_Compiler::Plot_Boxes()
     }
     F::Save_Line(Zb2D, notes, Default_LType, 0, y1, Zb2D->Header().GetBounds().X_Max, y1, true);
     if (plot_labels) {
+        // Names read across when the widest fits between two box centres, else upward, ending
+        // below the base line; never downward, which no one reads.
         const double a = std::min(v / 2, g);
-        for (std::size_t k = 0; k < n; ++k)
-            F::Save_Text(Zb2D, notes, g + 1.5 * g * static_cast<double>(k), y1 - 2 * a, OutData[k].Title, bounds,
-                         {.Direction = 180.0, .Size = a, .Horz_Align = 1});
+        const std::string font = Zb2D->VNSurface ? Zb2D->VNSurface->Font.Name : "Arial";
+        double widest = 0;
+        for (const TOutData& o : OutData) widest = std::max(widest, Text_Width(o.Title, font, a));
+        const bool across = widest < 1.5 * g;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double x = g + 1.5 * g * static_cast<double>(k);
+            if (across)
+                F::Save_Text(Zb2D, notes, x, y1 - a, OutData[k].Title, bounds,
+                             {.Direction = 90.0, .Size = a, .Horz_Align = 1, .Vert_Align = 0});
+            else
+                F::Save_Text(Zb2D, notes, x, y1 - a, OutData[k].Title, bounds,
+                             {.Direction = 0.0, .Size = a, .Horz_Align = 2, .Vert_Align = 1});
+        }
     }
 }
 

@@ -7,7 +7,9 @@
 // interpolation between order statistics (type 7 of Hyndman and Fan, the default of numpy and
 // R), whatever n, so that symmetric data give a symmetric box. The whiskers reach the
 // extremes; nothing is an outlier. A series without values keeps its place and title, with no
-// box.
+// box. A linear value axis is labelled at every major tick of 25 nice steps; the series names
+// stand under the base line, across when the widest fits between two box centres, else reading
+// upward.
 //
 // Commands 1066-1068 box the downhole tracks named (tab-separated) by IDATA_BOXPLOT,
 // PDATA_BOXPLOT or TDATA_BOXPLOT TRACKS; 1069-1071 make one box per enabled borehole of the

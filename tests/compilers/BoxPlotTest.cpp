@@ -1,5 +1,6 @@
 // The box plot: the five statistics against numpy's percentiles, the decade
-// axis of a logarithmic plot, and command 1065 through the executor in batch mode: a series
+// axis of a logarithmic plot, the drawn value axis and series names (readable, apart, under the
+// base line), and command 1065 through the executor in batch mode: a series
 // wholly outside the cutoffs keeps its place, the saved chart reloads and its PNG decodes, and
 // no used series is an error; one box per borehole (1069) on pages of their own, and the question
 // before several pages.
@@ -14,6 +15,8 @@
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/Dialogs.h"
 #include "plot2d/Diagram.h"
+#include "plot2d/Recording_Surface.h"
+#include "plot2d/ZbBase.h"
 #include "plot2d/ZbObjectFactory.h"
 #include "settings/Settings.h"
 #include "tests/common/Python_Check.h"
@@ -169,6 +172,94 @@ TEST_F(Box_Plot, LogarithmicAxisRunsOverWholeDecades)
         if (p[0] == 0 && std::fabs(p[2] + v / 4) < 1e-12) ++minor;
     }
     EXPECT_EQ(minor, 24);
+}
+
+namespace {
+
+// The texts a drawn diagram shows, with the boxes the surface measured for them.
+struct Shown_Text {
+    std::string text;
+    Rectangle_Type box;
+    int angle = 0;
+};
+
+class Text_Surface : public TRecording_Surface {
+public:
+    Rectangle_Type Plot_Text(std::int64_t Alayer, const std::string& text, const std::string& FontName,
+                             TFontStyles FontStyle, const xy_type& origin, std::int32_t horz_align,
+                             std::int32_t vert_align, TColor color, double size, std::int32_t angle, bool opaque,
+                             TColor background, bool HaloMode, TColor HaloColor) override
+    {
+        const Rectangle_Type r = TRecording_Surface::Plot_Text(Alayer, text, FontName, FontStyle, origin, horz_align,
+                                                               vert_align, color, size, angle, opaque, background,
+                                                               HaloMode, HaloColor);
+        Shown.push_back({text, r, angle});
+        return r;
+    }
+    std::vector<Shown_Text> Shown;
+};
+
+bool Overlap(const Rectangle_Type& a, const Rectangle_Type& b)
+{
+    return a.X_Min < b.X_Max && b.X_Min < a.X_Max && a.Y_Min < b.Y_Max && b.Y_Min < a.Y_Max;
+}
+
+}  // namespace
+
+// The example's ions, 10.3 to 1034.8 mg/L: the value axis carries a label at every major tick
+// (200, 400 ... 1000, each at its own height), short names stand across under their boxes and
+// long ones read upward; names sit below the base line and no two texts overlap.
+TEST_F(Box_Plot, ValueAxisAndNamesCanBeRead)
+{
+    Write_Opt_Double(nullptr, "BOX_PLOT", "DIAGRAM_WIDTH", 1.5);
+    Write_Opt_Double(nullptr, "BOX_PLOT", "LABEL_SIZE", 6);
+    const std::vector<std::vector<double>> data = {{16.2, 697.9, 40}, {40.7, 416.6, 90}, {14.6, 79, 30},
+                                                   {10.3, 881.2, 50}, {172.1, 562.8, 300}, {24.6, 1034.8, 60}};
+    const struct {
+        std::vector<std::string> titles;
+        int angle;
+    } cases[] = {{{"Na", "Ca", "Mg", "Cl", "HCO3", "SO4"}, 90},
+                 {{"Sodium (Na)", "Calcium (Ca)", "Magnesium (Mg)", "Chloride (Cl)", "Bicarbonate (HCO3)",
+                   "Sulfate (SO4)"},
+                  0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.titles[0]);
+        Zb2D_Object diagram(zbChart);
+        TBoxPlot_Compiler boxes(1065, nullptr, false);
+        boxes.Zb2D = &diagram;
+        boxes.Titles = c.titles;
+        boxes.Data = data;
+        boxes.OutData.resize(data.size());
+        boxes.CIndex.assign(data.size() + 1, 255);
+        boxes.min_y = 1e27, boxes.max_y = -1e27;
+        for (int k = 0; k < static_cast<int>(data.size()); ++k) boxes.Compute_Box_Stats(k);
+        boxes.Plot_Boxes();
+        Text_Surface s;
+        for (int i = 0; i < diagram.Count(); ++i) diagram.Items(i)->Draw(s);
+
+        const double R = 1034.8 - 10.3, y1 = 10.3 - R / 100;
+        std::vector<std::string> values, names;
+        for (const Shown_Text& t : s.Shown) {
+            std::string digits = t.text;
+            std::erase(digits, ',');  // the thousands separator of the user's format
+            const bool number = !digits.empty() && digits.find_first_not_of("0123456789.") == std::string::npos;
+            if (number) {
+                values.push_back(digits);
+                // each value at its own height, left of the axis
+                EXPECT_NEAR((t.box.Y_Min + t.box.Y_Max) / 2, std::stod(digits), R / 50) << t.text;
+                EXPECT_LT(t.box.X_Max, 0) << t.text;
+            } else {
+                names.push_back(t.text);
+                EXPECT_EQ(t.angle, c.angle) << t.text;
+                EXPECT_LT(t.box.Y_Max, y1) << t.text;
+            }
+        }
+        EXPECT_EQ(values, (std::vector<std::string>{"200", "400", "600", "800", "1000"}));
+        EXPECT_EQ(names, c.titles);
+        for (std::size_t i = 0; i < s.Shown.size(); ++i)
+            for (std::size_t j = i + 1; j < s.Shown.size(); ++j)
+                EXPECT_FALSE(Overlap(s.Shown[i].box, s.Shown[j].box)) << s.Shown[i].text << " / " << s.Shown[j].text;
+    }
 }
 
 // A series whose values all fall outside the cutoffs draws nothing but keeps its slot and title;

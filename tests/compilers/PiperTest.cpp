@@ -1,11 +1,13 @@
 // The Piper diagram: its layers in order, each sample's three symbols where an independent
 // computation puts them, the grids of the triangles and the diamond, the sample layers of the
-// diagram kit, and command 532 through the executor with no sample at all.
+// diagram kit (labels reading the IDs as they stand, the TDS bar's unit), the subscripted
+// corner names, and command 532 through the executor with no sample at all.
 
 #include "tests/compilers/Layer_Counts.h"
 #include "compilers/hydrochem/Piper_Compiler.h"
 
 #include "compilers/hydrochem/Hydrochem_Commands.h"
+#include "compilers/hydrochem/Hydrochem_Diagram_Kit.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "plot2d/Diagram.h"
 #include "plot2d/ZbBase.h"
@@ -16,10 +18,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
 namespace {
+
+std::string Text_Of(const std::string& call)
+{
+    const std::size_t b = call.find('"'), e = call.find('"', b + 1);
+    return call.substr(b + 1, e - b - 1);
+}
 
 const char* const Ion_Columns =
     "[HYDROCHEM]\nNA_COLUMN=2\nK_COLUMN=3\nCA_COLUMN=4\nMG_COLUMN=5\nCL_COLUMN=6\nHCO3_COLUMN=7\nCO3_COLUMN=8\n"
@@ -196,14 +205,66 @@ TEST_F(Piper, SampleLayersOfTheKit)
     bool found = false;
     for (const std::string& c : f.Calls_Named({"Save_Text"})) found = found || c.find("\"60.0\"") != std::string::npos;
     EXPECT_TRUE(found);
-    // Labels read the cleaned ID, the index the ID as it stands.
+    // Labels and the index read the ID as the datasheet holds it.
     int cleaned = 0, whole = 0;
     for (const std::string& c : f.Calls_Named({"Save_Text"})) {
         cleaned += c.find("\"W1\"") != std::string::npos;
         whole += c.find("\"W-1\"") != std::string::npos;
     }
-    EXPECT_EQ(cleaned, 3);
-    EXPECT_EQ(whole, 1);
+    EXPECT_EQ(cleaned, 0);
+    EXPECT_EQ(whole, 3 + 1);
+}
+
+// A label keeps every printable character of its ID but neither control characters nor the
+// codes that would make sub- or superscripts of its characters.
+TEST(Piper_Labels, KeepTheIdAsTheDataHoldIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"W-01", "W-01"}, {"MW 3 (deep)", "MW 3 (deep)"}, {"A/7.2#", "A/7.2#"}, {"W\t01\n", "W01"},
+        {"SO%%v4", "SO4"}, {"m%%^2", "m2"}, {"", ""}};
+    for (const auto& [id, label] : cases) EXPECT_EQ(Clean_Sample_Label(id), label) << id;
+}
+
+// The TDS bar's unit follows the input: mg/L when the options say the values are mg/L.
+TEST_F(Piper, TdsBarSaysTheUnitOfTheInput)
+{
+    Fill({Samples[2]});
+    Write_Opt_Bool(nullptr, "PIPER", "PLOT_SCALEBAR", true);
+    for (const bool mgl : {false, true}) {
+        SCOPED_TRACE(mgl);
+        Write_Opt_Bool(nullptr, "HYDROCHEM", "CONVERT_MGL_TO_MEQL", mgl);
+        Zb2D_Object doc(zbChart);
+        TRecording_Object_Factory f;
+        TPiper_Compiler piper;
+        piper.Zb2D = &doc;
+        ASSERT_TRUE(piper.Process(&sheet)) << ::testing::PrintToString(log.Lines);
+        int mg = 0, ppm = 0;
+        for (const std::string& c : f.Calls_Named({"Save_Text"})) {
+            mg += c.find("\"(mg/L)\"") != std::string::npos;
+            ppm += c.find("\"(Parts Per Million)\"") != std::string::npos;
+        }
+        EXPECT_EQ(mg, mgl ? 1 : 0);
+        EXPECT_EQ(ppm, mgl ? 0 : 1);
+    }
+}
+
+// The corner names carry their subscripts as codes of one text, so that the digits are drawn
+// as subscripts beside their letters; no digit stands as a text of its own.
+TEST_F(Piper, CornerNamesCarryTheirSubscripts)
+{
+    Fill({Samples[2]});
+    Write_Opt_Bool(nullptr, "PIPER", "PLOT_AXIS_TITLES", true);
+    Zb2D_Object doc(zbChart);
+    TRecording_Object_Factory f;
+    TPiper_Compiler piper;
+    piper.Zb2D = &doc;
+    ASSERT_TRUE(piper.Process(&sheet)) << ::testing::PrintToString(log.Lines);
+    std::vector<std::string> texts;
+    for (const std::string& c : f.Calls_Named({"Save_Text"})) texts.push_back(Text_Of(c));
+    for (const char* name : {"HCO%%v3+CO%%v3", "SO%%v4"})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), name), 1) << name;
+    for (const char* lone : {"3", "4", "HCO  +CO", "SO"})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), lone), 0) << lone;
 }
 
 TEST_F(Piper, Command532WithoutSamplesDrawsTheFrame)

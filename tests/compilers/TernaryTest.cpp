@@ -1,7 +1,7 @@
 // Ternary diagrams: the density grid's lattice, what the options draw, the shipped templates
 // (well-formed, each drawing, the classifications tiling the triangle and naming samples of the
 // published fields), the projection of rows (798) and the map of one diagram per site (799)
-// with its failing rows.
+// with its failing rows and its triangles kept equilateral whatever the box.
 
 #include "compilers/charts/Chart_Commands.h"
 #include "compilers/charts/Graph_Template.h"
@@ -498,12 +498,53 @@ TEST_F(Ternary_Map, FailingSitesAreSkippedAndTheOthersPlaced)
         EXPECT_LE(std::fabs(p.X - boxes[i][0]), 50 + 1e-6) << i;
         EXPECT_LE(std::fabs(p.Y - boxes[i][1]), 50 + 1e-6) << i;
     }
-    // The diagrams fill their boxes (text extents are measured afresh at the new size).
+    // The diagrams fit their boxes (text extents are measured afresh at the new size).
     const Rectangle_Type all = map.GetBounds();
-    EXPECT_NEAR(all.X_Min, 950, 1);
-    EXPECT_NEAR(all.X_Max, 9050, 1);
-    EXPECT_NEAR(all.Y_Min, 1950, 1);
-    EXPECT_NEAR(all.Y_Max, 2050, 1);
+    EXPECT_GE(all.X_Min, 950 - 1);
+    EXPECT_LE(all.X_Max, 9050 + 1);
+    EXPECT_GE(all.Y_Min, 1950 - 1);
+    EXPECT_LE(all.Y_Max, 2050 + 1);
+}
+
+// Whatever the shape of the box, a site's diagram keeps the proportions of the single diagram:
+// its triangle's height is 0.866 of its side (the diagram's own 866 to 1000), the base level,
+// the apex above the base's middle; the diagram fills the box in one direction, stays inside it
+// in the other and is centred on the site.
+TEST_F(Ternary_Map, TrianglesKeepTheirShapeInBoxesOfAnyShape)
+{
+    Write_Opt_Bool(nullptr, "TERNARY", "PLOT_PERIMETER", true);
+    Write_Opt_String(nullptr, "TERNARY", "UPPER_TITLE", "Sand");
+    Write_Opt_String(nullptr, "TERNARY", "LEFT_TITLE", "Silt");
+    Write_Opt_String(nullptr, "TERNARY", "RIGHT_TITLE", "Clay");
+    Write_Opt_Double(nullptr, "TERNARY", "VERTEX_LABEL_SIZE", 6);
+    Datasheet("A.VnDat", {{"20", "30", "50"}});
+    Sites({{"1000", "2000", "A.VnDat"}});
+    const double shapes[][2] = {{10, 10}, {10, 30}, {30, 10}, {22, 22}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<double>{shape[0], shape[1]}));
+        Write_Opt_Double(nullptr, "TERNARY_MAP", "WIDTH", shape[0]);
+        Write_Opt_Double(nullptr, "TERNARY_MAP", "HEIGHT", shape[1]);
+        ASSERT_TRUE(Run_Map()) << ::testing::PrintToString(log.Lines);
+        std::vector<xy_type> t;
+        for (TZbBase* item : Items(map, "TZbPolyfill"))
+            if (item->Count() == 3) t = Vertices(*item);
+        ASSERT_EQ(t.size(), 3u);
+        // (0, 0), (500, 866), (1000, 0) of the single diagram
+        const double side = t[2].X - t[0].X;
+        ASSERT_GT(side, 0);
+        EXPECT_NEAR(t[0].Y, t[2].Y, 1e-9 * side);
+        EXPECT_NEAR(t[1].X, (t[0].X + t[2].X) / 2, 1e-9 * side);
+        EXPECT_NEAR((t[1].Y - t[0].Y) / side, 0.866, 1e-9);
+        // boxes are shape % of the 2D size 1000
+        const double w = shape[0] * 10, h = shape[1] * 10;
+        const Rectangle_Type b = map.GetBounds();
+        EXPECT_LE(b.X_Max - b.X_Min, w + 1);
+        EXPECT_LE(b.Y_Max - b.Y_Min, h + 1);
+        EXPECT_TRUE(std::fabs(b.X_Max - b.X_Min - w) < 1 || std::fabs(b.Y_Max - b.Y_Min - h) < 1)
+            << b.X_Max - b.X_Min << " x " << b.Y_Max - b.Y_Min;
+        EXPECT_NEAR((b.X_Min + b.X_Max) / 2, 1000, 1);
+        EXPECT_NEAR((b.Y_Min + b.Y_Max) / 2, 2000, 1);
+    }
 }
 
 // A box of no width or height cannot take a diagram: every row says so and nothing is placed.
@@ -541,6 +582,7 @@ TEST_F(Ternary_Map, CommandWritesTheMap)
     Zb2D_Object back(zbMap);
     ASSERT_TRUE(back.LoadFromFile(saved));
     const Rectangle_Type b = back.GetBounds();
-    EXPECT_NEAR(b.X_Min, 950, 1);
-    EXPECT_NEAR(b.X_Max, 1050, 1);
+    EXPECT_GE(b.X_Min, 950 - 1);
+    EXPECT_LE(b.X_Max, 1050 + 1);
+    EXPECT_NEAR((b.X_Min + b.X_Max) / 2, 1000, 1);
 }

@@ -7,13 +7,17 @@ that check_example_diagrams wrote (one per diagram, as the document reader gave 
   regression line is numpy.polyfit of the two columns, and its report in the run log gives
   their correlation coefficient.
 - Demo-Piper: each sample's three symbols sit where its meq/L put them in the cation and anion
-  triangles and the diamond, in its symbol's colour; every sample's ions balance within 5 %.
+  triangles and the diamond, in its symbol's colour; every sample's ions balance within 5 %; the
+  labels read the IDs as the datasheet holds them; the TDS bar says the input's unit and reaches
+  past the largest TDS (but not tenfold).
 - Demo-Boxplot: one box per ion of the playlist, its quartiles and median numpy.percentile's
   (linear interpolation), its whiskers the extremes.
 - Demo-Stereo: one great circle per joint, starting on the primitive at its strike; the
   eigenvalues of the statistics table are numpy.linalg.eigh of the poles' orientation matrix.
 - Demo-Ternmap: one diagram per site, inside its WIDTH x HEIGHT % rectangle centred on the site,
-  each sample at (1 - l - u/2) * 1000, 866 * u rescaled with its diagram's triangle.
+  each sample at (1 - l - u/2) * 1000, 866 * u rescaled with its diagram's triangle, which keeps
+  the single diagram's shape (height 0.866 of the side, the apex over the base's middle); each
+  borehole's collar marker and name from the database, the title, north arrow and scale bar.
 - The pictures: none of one colour; the Piper symbol colours and the box fills each cover a
   visible share; the stereonet's primitive circle, at pixels computed from the extents, is not
   background.
@@ -194,6 +198,19 @@ def check_piper():
     check(worst < 1e-6, 'Demo-Piper: every sample\'s three symbols where its meq/L put them (worst %.2g)' % worst)
     check(unbalanced == 0, 'Demo-Piper: every sample\'s ions balance within 5 %% (%d do not)' % unbalanced)
     check(wrong_colour == 0, 'Demo-Piper: every symbol in its sample\'s colour (%d not)' % wrong_colour)
+    # Labels read the sample IDs as the datasheet holds them, at each of the three points.
+    labels = [' '.join(i.text).strip() for i in its if i.layer == 'Piper.Point Labels' and i.cls == 'TZbText']
+    ids = [r[int(k[('HYDROCHEM', 'ID_COLUMN')]) - 1] for r in water]
+    check(sorted(labels) == sorted(ids * 3), 'Demo-Piper: the labels read the IDs %s' % sorted(set(labels)))
+    # The TDS bar: the unit of the input, and a top value above the largest TDS but not ten times it.
+    bar = [' '.join(i.text).strip() for i in its if i.layer == 'Piper.Scalebar' and i.cls == 'TZbText']
+    values = [float(t.replace(',', '')) for t in bar if re.fullmatch(r'[0-9,.]+', t)]
+    tds = [sum(float(r[col(ion) - 1]) for ion in FACTORS) + (float(r[int(k[('PIPER', 'NITRATE_COLUMN')]) - 1]) if nitrate else 0)
+           for r in water]
+    unit = '(mg/L)' if k.get(('HYDROCHEM', 'CONVERT_MGL_TO_MEQL')) == '1' else '(Parts Per Million)'
+    check(unit in bar, 'Demo-Piper: the TDS bar says %s' % unit)
+    check(bool(values) and max(tds) <= max(values) < 10 * max(tds),
+          'Demo-Piper: the TDS bar runs to %s for samples of %.0f to %.0f' % (max(values) if values else None, min(tds), max(tds)))
     im = picture('Demo-Piper.png')
     not_one_colour(im, 'Demo-Piper.png')
     for colour in sorted({int(r[int(k[('HYDROCHEM', 'SYMBOL_COLUMN')]) - 1].split('/')[1]) for r in water}):
@@ -313,6 +330,14 @@ def check_ternmap():
         tri = outline[0].v
         x0, x1 = min(p[0] for p in tri), max(p[0] for p in tri)
         y0, y1 = min(p[1] for p in tri), max(p[1] for p in tri)
+        base = sorted(tri, key=lambda p: p[1])[:2]
+        apex = max(tri, key=lambda p: p[1])
+        side = abs(base[1][0] - base[0][0])
+        # to the item list's 12 significant digits of coordinates in the millions
+        check(abs(base[0][1] - base[1][1]) < 1e-7 * side and abs(apex[0] - (base[0][0] + base[1][0]) / 2) < 1e-7 * side
+              and abs((apex[1] - base[0][1]) / side - 0.866) < 1e-7,
+              'Demo-Ternmap: %s: the triangle keeps its shape (height / side %.9f, the diagram\'s 0.866)'
+              % (r[1], (apex[1] - base[0][1]) / side))
         to_map = lambda u, v: (x0 + u / 1000 * (x1 - x0), y0 + v / 866 * (y1 - y0))
         grains = sheet(r[fc - 1])
         worst = 0.0
@@ -327,9 +352,26 @@ def check_ternmap():
     check(placed == len(sites), 'Demo-Ternmap: %d diagrams for %d sites' % (placed, len(sites)))
     boxes = [(float(r[xc - 1]) - w / 2, float(r[yc - 1]) - h / 2, float(r[xc - 1]) + w / 2, float(r[yc - 1]) + h / 2)
              for r in sites]
-    outside = [i for i in its if i.v and not any(all(b[0] - 1e-6 <= p[0] <= b[2] + 1e-6 and b[1] - 1e-6 <= p[1] <= b[3] + 1e-6
-                                                      for p in i.v) for b in boxes)]
-    check(not outside, 'Demo-Ternmap: no item outside the sites\' rectangles (%d)' % len(outside))
+    extras = ('Borehole Location Map.', 'Title', 'North Arrow', 'Scalebar')
+    diagrams = [i for i in its if not i.layer.startswith(extras)]
+    outside = [i for i in diagrams if i.v and not any(all(b[0] - 1e-6 <= p[0] <= b[2] + 1e-6 and b[1] - 1e-6 <= p[1] <= b[3] + 1e-6
+                                                           for p in i.v) for b in boxes)]
+    check(not outside, 'Demo-Ternmap: no diagram item outside the sites\' rectangles (%d)' % len(outside))
+    # The boreholes from the database: a collar marker at each and its name east of it.
+    db = sqlite3.connect(os.path.join(folder, 'Example_Project.sqlite'))
+    holes = db.execute('SELECT Name, Easting, Northing FROM Location WHERE Enabled').fetchall()
+    db.close()
+    markers = [i.v[0] for i in its if i.layer.startswith('Borehole Location Map.') and i.cls == 'TZbSymbol']
+    names = {' '.join(i.text).strip(): i for i in its if i.layer.startswith('Borehole Location Map.') and i.cls in ('TZbText', 'TZbAnchorText')}
+    triangles = [i.v for i in diagrams if i.cls == 'TZbPolyfill' and len(i.v) == 3]
+    for name, x, y in holes:
+        check(nearest(markers, (x, y)) < 1e-6, 'Demo-Ternmap: a collar marker at %s' % name)
+        label = next((t for n, t in names.items() if name in n), None)
+        check(label is not None and label.v[0][0] > x, 'Demo-Ternmap: the name %s east of its collar' % name)
+    titles = [' '.join(i.text) for i in its if i.layer == 'Title' and i.cls == 'TZbText']
+    check(any(k[('PERI2D', 'TITLE_PRIMARY')] in t for t in titles), 'Demo-Ternmap: the title %s' % titles)
+    check(any(i.layer == 'North Arrow' for i in its), 'Demo-Ternmap: a north arrow')
+    check(any(i.layer == 'Scalebar' for i in its), 'Demo-Ternmap: a scale bar')
     not_one_colour(picture('Demo-Ternmap.png'), 'Demo-Ternmap.png')
 
 
