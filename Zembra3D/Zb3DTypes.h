@@ -55,6 +55,7 @@ enum TDrawMode { dmOpaque, dmTransparent, dmObj };
 
 class T3DBase;
 class TPatternTableList;
+class TScreen_Layout;
 
 // What the scene items use of the viewer frame that owns their tree.
 class TScene_Frame {
@@ -83,6 +84,9 @@ public:
     virtual bool XY_Decimal_Degrees() const { return false; }
     // The viewer's pattern table of a legend type (a TLegendType); null when it has none.
     virtual const TPatternTableList* Pattern_Table(int /*legend_type*/) const { return nullptr; }
+    // Where the legends and raster captions of the pass being drawn sit; null for a frame that
+    // lays none out.
+    virtual TScreen_Layout* Screen_Layout() { return nullptr; }
 };
 
 // One node of a scene tree. It carries (and a memory tree owns) one item.

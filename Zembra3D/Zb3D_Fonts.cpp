@@ -130,6 +130,21 @@ void Draw_Overlay_Pixels(double x, double y, double z, float Zoom, int w, int h,
     glDisable(GL_ALPHA_TEST);
 }
 
+TScreen_Rect Ink_Rect(int w, int h, const std::uint8_t* Pixels, float Zoom)
+{
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (Pixels[(static_cast<std::size_t>(y) * w + x) * 4 + 3] != 0) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};
+    const auto at = [Zoom](int v) { return static_cast<int>(std::floor(v * Zoom)); };
+    const auto to = [Zoom](int v) { return static_cast<int>(std::ceil(v * Zoom)); };
+    return {at(x0), at(y0), to(x1 + 1) - at(x0), to(y1 + 1) - at(y0)};
+}
+
 TColor Raster_Text_Key(TColor TextColor) { return (TextColor & 0xFFFFFF) == 0xFFFFFF ? 0 : 0xFFFFFF; }
 
 std::uint8_t Raster_Text_Alpha(float Alpha)
@@ -326,6 +341,23 @@ void TGLRasterFont::DrawGLText(TDrawBase* dObj, const std::string& st, double x,
     }
     dObj->RasterPos3d(x, y - u, z);
     if (!gl) return;
+    // Clear of the legends and the captions drawn before it, and inside the view; a caption
+    // with no such place is left out.
+    if (TScreen_Layout* layout = Owner ? Owner->Screen_Layout() : nullptr; layout && layout->Active()) {
+        GLboolean valid = GL_FALSE;
+        glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+        if (valid) {
+            GLfloat at[4] = {0, 0, 0, 0};
+            glGetFloatv(GL_CURRENT_RASTER_POSITION, at);
+            const TScreen_Rect ink = Ink_Rect(BMP.width(), BMP.height(), Pixels.data(), PixelZoom);
+            int dx = 0, dy = 0;
+            if (!layout->Place(static_cast<int>(std::lround(at[0])), static_cast<int>(std::lround(at[1])), ink, dx, dy)) {
+                glDisable(GL_ALPHA_TEST);
+                return;
+            }
+            if (dx != 0 || dy != 0) glBitmap(0, 0, 0, 0, static_cast<GLfloat>(dx), static_cast<GLfloat>(dy), nullptr);
+        }
+    }
     glPixelZoom(PixelZoom, PixelZoom);
     glDrawPixels(BMP.width(), BMP.height(), GL_RGBA, GL_UNSIGNED_BYTE, Pixels.data());
     glPixelZoom(1, 1);

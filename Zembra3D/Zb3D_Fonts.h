@@ -12,6 +12,7 @@
 // without one, only the back-end calls happen.
 
 #include "Zembra3D/DrawBase.h"
+#include "Zembra3D/Screen_Layout.h"
 #include "Zembra3D/Zb3DTypes.h"
 #include "core/Vector3.h"
 
@@ -30,6 +31,9 @@ std::vector<std::uint8_t> Keyed_RGBA_Pixels(const QImage& Image, TColor Key, std
 // normalised view units (identity matrices around the raster position), zoomed, keyed pixels
 // left out. Needs a current context.
 void Draw_Overlay_Pixels(double x, double y, double z, float Zoom, int w, int h, const std::uint8_t* Pixels);
+// The rectangle of the pixels with any alpha among w x h RGBA pixels (bottom row first), scaled
+// by Zoom; empty when every pixel is keyed out.
+TScreen_Rect Ink_Rect(int w, int h, const std::uint8_t* Pixels, float Zoom = 1);
 // Black for pure white text, white for any other.
 TColor Raster_Text_Key(TColor TextColor);
 // 255 at alpha 1 or more, else Round(Alpha x 255).

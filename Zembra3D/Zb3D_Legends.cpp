@@ -253,7 +253,15 @@ void T3DPatLegend::Draw(TDrawBase* dObj, bool Fast, TDrawMode)
     const double w = 2.0 * FDrawWidth * zoom / W;
     const bool right = FLocation == loRight || FLocation == loTop;
     const double x = right ? 0.95 - w + FHOffset : FHOffset - 0.95;
-    Draw_Overlay_Pixels(x, FVOffset - 0.5, -1, zoom, Legend_Image_Size, Legend_Image_Size, FPixels.data());
+    const double y = FVOffset - 0.5;
+    if (TScreen_Layout* layout = ParentFrame ? ParentFrame->Screen_Layout() : nullptr; layout && layout->Active()) {
+        // The captions keep clear of what the legend covers.
+        TScreen_Rect r = Ink_Rect(Legend_Image_Size, Legend_Image_Size, FPixels.data(), zoom);
+        r.X += static_cast<int>(std::floor((x + 1) / 2 * layout->Width()));
+        r.Y += static_cast<int>(std::floor((y + 1) / 2 * layout->Height()));
+        layout->Take(r);
+    }
+    Draw_Overlay_Pixels(x, y, -1, zoom, Legend_Image_Size, Legend_Image_Size, FPixels.data());
     if (ParentFrame) ParentFrame->OpenGLErrorCheck("Pattern Legend");
 }
 

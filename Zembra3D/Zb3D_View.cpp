@@ -431,6 +431,10 @@ bool TZb3D_View::Draw()
             glLoadIdentity();
             glPointSize(Scaled_Point_Size(static_cast<float>(GL_Capabilities().Point_Size_Low)));
         }
+        // Captions are laid out anew in each pass (each tile of an export is a view of its own).
+        GLint viewport[4] = {0, 0, 0, 0};
+        if (gl) glGetIntegerv(GL_VIEWPORT, viewport);
+        Layout.Start(viewport[2], viewport[3]);
         Drawer->LineWidth(low_line);
 
         if (AniAxisPreview) {

@@ -15,6 +15,7 @@
 #include "Zembra3D/Digitizer.h"
 #include "Zembra3D/DrawGL.h"
 #include "Zembra3D/PatternTables.h"
+#include "Zembra3D/Screen_Layout.h"
 #include "Zembra3D/View_Geometry.h"
 #include "Zembra3D/Zb3DTypes.h"
 #include "core/VnUnits.h"
@@ -90,6 +91,9 @@ public:
     bool EmbedReferencedImages() const override { return EmbedImages; }
     bool XY_Decimal_Degrees() const override { return CoordSystem.XY_Units == XY_DD; }
     const TPatternTableList* Pattern_Table(int legend_type) const override;
+    TScreen_Layout* Screen_Layout() override { return &Layout; }
+    // The legends and captions of the last pass drawn.
+    TScreen_Layout Layout;
     // The pending OpenGL error, reported through Report_GL_Error; false without one.
     bool OpenGLErrorCheck(const std::string& Operation) override;
     // Logs and shows an error code (a stack underflow outside printing only once, silently).

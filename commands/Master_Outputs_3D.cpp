@@ -43,28 +43,62 @@ bool TMaster_Outputs::Finish_3D_Output(const std::string& Name)
     }
     bool ok = true;
     std::string shown = "untitled";
-    if (Read_Opt_Bool(Name, "OUTPUT_3D_SAVE", false)) {
-        std::string file = Read_Opt_Bool(Name, "OUTPUT_3D_AUTOMATIC", false)
-                               ? Numbered_Output_Name(Project_Folder(), Name, ".Vn3D")
-                               : Read_Opt_Filename(Name, "OUTPUT_3D_FILE", "");
+    const bool save = Read_Opt_Bool(Name, "OUTPUT_3D_SAVE", false);
+    const bool exports = Read_Opt_Bool(Name, "OUTPUT_3D_EXPORT", false);
+    std::string file;
+    // The scene and its pictures are replaced together at the end: a run stopped on the way
+    // leaves the older set whole.
+    std::vector<std::string> set;
+    if (save) {
+        file = Read_Opt_Bool(Name, "OUTPUT_3D_AUTOMATIC", false) ? Numbered_Output_Name(Project_Folder(), Name, ".Vn3D")
+                                                                 : Read_Opt_Filename(Name, "OUTPUT_3D_FILE", "");
         Write_Opt_String(nullptr, Name, "OUTPUT_3D_FILE", file);
-        std::string reason;
-        if (!Check_Output_File_Logged(file, "Zembra3D file", reason)) {
-            Log("Warning: " + reason);
-            ok = false;
-        } else {
-            try {
-                if (Zb3D->Save_To_File(file))
-                    shown = file;
-                else
-                    ok = false;
-            } catch (const std::exception& e) {
-                Log("Warning: Unable to save Zembra3D file: " + file + " - " + e.what());
+        set.push_back(file);
+    }
+    if (exports) {
+        if (Read_Opt_Bool("ZB3D_PNG", "ACTIVE", false)) set.push_back(Read_Opt_Filename("ZB3D_PNG", "FILE_NAME", ""));
+        if (Read_Opt_Bool("ZB3D_PDF", "ACTIVE", false)) set.push_back(Read_Opt_Filename("ZB3D_PDF", "PDF_NAME", ""));
+    }
+    {
+        TAtomic_Replace_Group together(set);
+        if (save) {
+            std::string reason;
+            if (!Check_Output_File_Logged(file, "Zembra3D file", reason)) {
+                Log("Warning: " + reason);
                 ok = false;
+            } else {
+                try {
+                    if (Zb3D->Save_To_File(file))
+                        shown = file;
+                    else
+                        ok = false;
+                } catch (const std::exception& e) {
+                    Log("Warning: Unable to save Zembra3D file: " + file + " - " + e.what());
+                    ok = false;
+                }
             }
         }
+        if (exports) ok = Export_3D_Images(Name) && ok;
+        const auto failures = together.Commit();
+        for (const auto& [target, message] : failures) {
+            ok = false;
+            if (target == file) {
+                Log("Warning: Unable to save Zembra3D file: " + file + " - " + message);
+                shown = "untitled";
+            } else if (target == Read_Opt_Filename("ZB3D_PDF", "PDF_NAME", "")) {
+                Log("Warning: Unable to save PDF file: " + target + " - " + message);
+            } else {
+                Log("Warning: Unable to save 3D PNG file: " + target + " - " + message);
+            }
+        }
+        for (const std::string& opened : Opened_After_Commit) {
+            bool failed = false;
+            for (const auto& f : failures) failed = failed || f.first == opened;
+            if (!failed) Open_Output_File(opened);
+        }
+        Opened_After_Commit.clear();
     }
-    if (Read_Opt_Bool(Name, "OUTPUT_3D_EXPORT", false)) ok = Export_3D_Images(Name) && ok;
+    // A scene whose file was not replaced is shown from memory.
     if (Read_Opt_Bool("GENERAL", "DISPLAY_3D", false)) ok = Show_3D_Output(shown) && ok;
     Zb3D.reset();
     return ok;
@@ -124,17 +158,20 @@ bool TMaster_Outputs::Export_3D_Images(const std::string& Name)
             try {
                 Copy_File_Atomic(temp_png, target, true);
                 if (!Report_Image(target)) ok = false;
-                if (Read_Opt_Bool("ZB3D_PNG", "DISPLAY", false)) Open_Output_File(target);
+                if (Read_Opt_Bool("ZB3D_PNG", "DISPLAY", false)) Open_When_Written(target);
             } catch (const std::exception& e) {
                 Log("Warning: Unable to save 3D PNG file: " + target + " - " + e.what());
                 ok = false;
             }
         }
     }
-    if (pdf_on && rendered)
-        ok = Convert_Image_To_PDF(temp_png, Read_Opt_Filename("ZB3D_PDF", "PDF_NAME", ""),
-                                  Read_Opt_Bool("ZB3D_PDF", "DISPLAY", false)) &&
-             ok;
+    if (pdf_on && rendered) {
+        const std::string pdf = Read_Opt_Filename("ZB3D_PDF", "PDF_NAME", "");
+        if (!Convert_Image_To_PDF(temp_png, pdf, false))
+            ok = false;
+        else if (Read_Opt_Bool("ZB3D_PDF", "DISPLAY", false))
+            Open_When_Written(pdf);
+    }
     return ok;
 }
 

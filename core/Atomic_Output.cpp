@@ -561,6 +561,12 @@ void Copy_File_Atomic(const std::string& source, const std::string& target, bool
     ::futimens(temp.fd(), times);
     temp.finish();
 
+    // A target of the open replace group waits for the group's Commit.
+    std::string key;
+    if (overwrite && Group_Of(target, key)) {
+        Replace_With(temp, target, "file", 1, nullptr);
+        return;
+    }
     int code;
     if (overwrite) {
         code = do_rename(temp.name(), target);

@@ -39,8 +39,8 @@ else
 fi
 m2=0
 if [ "$headless" = 1 ]; then
-  # The picture is rendered at the screen size: a desktop-sized virtual screen, not its 640 x 480 default.
-  xvfb-run -a -s "-screen 0 1920x1080x24" "$build/shell/Vantrel20" /Playlist "$example/M2-solid.VnPlaylist" || m2=$?
+  # A virtual X server of its own, so that runs side by side never share one.
+  scripts/run-on-own-xvfb.sh "$build/shell/Vantrel20" /Playlist "$example/M2-solid.VnPlaylist" || m2=$?
 else
   "$build/shell/Vantrel20" /Playlist "$example/M2-solid.VnPlaylist" || m2=$?
 fi

@@ -18,9 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QToolBar>
 
 #include <exception>
@@ -42,14 +40,15 @@ int& Load_Count()
 
 void Log(const std::string& line) { Current_Logger->Add(line); }
 
-// The window renders at the screen's size but is never put on screen.
+// The window is never put on screen; the pictures are drawn into framebuffer objects of
+// their own fixed size, so that neither the screen nor the window changes them.
 TZB3DMainFrm* Create_Hidden_Viewer()
 {
     auto* w = new TZB3DMainFrm(QApplication::activeWindow());
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setAttribute(Qt::WA_DontShowOnScreen);
     w->setWindowOpacity(0);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) w->resize(screen->availableGeometry().size());
+    w->resize(Scene_Picture_Size);
     // The panel fills the window: no bars, no tree.
     TZb3DFrm* f = w->Frame();
     for (QWidget* part : {static_cast<QWidget*>(f->Tool_Bar), f->Right_Panel, f->Status_Bar}) part->hide();
@@ -141,7 +140,8 @@ bool Render_Scene_To_PNG(int Command, const std::string& Scene_File, bool As_Fra
         stage = "resizing OpenGL viewport";
         f.OpenGLResize(f.GL_Width(), f.GL_Height());
         stage = "rendering scene";
-        QImage picture = Focal_Point ? f.Render_For_Export_At_Point(*Focal_Point) : f.Render_For_Export();
+        QImage picture = Focal_Point ? f.Render_For_Export_At_Point(*Focal_Point, Scene_Picture_Size)
+                                     : f.Render_For_Export(Scene_Picture_Size);
         stage = "capturing framebuffer";
         if (picture.isNull()) {
             Log("Error: Unable to capture Zembra3D image for PNG export.");

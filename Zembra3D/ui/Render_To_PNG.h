@@ -6,11 +6,16 @@
 
 #include "Zembra3D/Zb3DTypes.h"
 
+#include <QSize>
+
 #include <functional>
 #include <string>
 
 class Zb3D_Object;
 class TZB3DMainFrm;
+
+// The size in pixels of every picture rendered here (before trimming), whatever the screen.
+inline const QSize Scene_Picture_Size{1920, 1080};
 
 // False (after "Error: ..." in the message window) when the scene is missing or any stage fails.
 bool Render_Scene_To_PNG(int Command, const std::string& Scene_File, bool As_Frame, const std::string& Png_File,

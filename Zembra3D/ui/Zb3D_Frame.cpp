@@ -107,6 +107,19 @@ void TZb3DFrm::Build_Controls()
     Build_File_Controls();
     Build_Edit_Commands();
     Build_Animation_Commands();
+    // The two input boxes have no form in the bar's extension menu, which takes what does not
+    // fit from the bar's end: they come before the tools, which have one, so that a window of
+    // a usual width (1280 pixels) shows them, each as wide as its values need.
+    VExagEd = new QLineEdit(this);
+    VExagEd->setToolTip("Set vertical exaggeration.");
+    VExagEd->setFixedWidth(VExagEd->fontMetrics().horizontalAdvance("00000.00") + 16);
+    Tool_Bar->addWidget(VExagEd);
+    Zoom_Combo = new QComboBox(this);
+    Zoom_Combo->setEditable(true);
+    Zoom_Combo->addItems({"400%", "200%", "100%", "50%", "+(1.5X)", "-(0.75X)"});
+    Zoom_Combo->setCompleter(nullptr);
+    Zoom_Combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Tool_Bar->addWidget(Zoom_Combo);
     Spin_Button = Tool(this, "Rotate", "Rotate and tilt the diagram.");
     Pan_Button = Tool(this, "Pan/Move", "Move diagram around workspace.");
     Zoom_In_Button = Tool(this, "Zoom In", "Zoom in.");
@@ -119,14 +132,6 @@ void TZb3DFrm::Build_Controls()
     Squish_Button = Tool(this, "Squish", "Decrease vertical exaggeration.");
     Lighting_Button = Tool(this, "Lighting", "Lighting");
     Dimensions_Button = Tool(this, "Size", "Set view dimensions.");
-    VExagEd = new QLineEdit(this);
-    VExagEd->setToolTip("Set vertical exaggeration.");
-    Tool_Bar->addWidget(VExagEd);
-    Zoom_Combo = new QComboBox(this);
-    Zoom_Combo->setEditable(true);
-    Zoom_Combo->addItems({"400%", "200%", "100%", "50%", "+(1.5X)", "-(0.75X)"});
-    Zoom_Combo->setCompleter(nullptr);
-    Tool_Bar->addWidget(Zoom_Combo);
     AngleBtn = Tool(this, "333'/33'", "Bearing/Dip - Click for custom view.");
     const char* dirs[][2] = {{"N", "Elevation view from the north."},   {"S", "Elevation view from the south."},
                              {"E", "Elevation view from the east."},    {"W", "Elevation view from the west."},
@@ -348,17 +353,26 @@ bool TZb3DFrm::Make_Current()
 
 void TZb3DFrm::Invalidate() { Panel->update(); }
 
-QImage TZb3DFrm::Render_For_Export()
+QImage TZb3DFrm::Render_For_Export(QSize Size)
 {
     if (!Make_Current()) return {};
     const qreal r = Panel->devicePixelRatioF();
-    const int W = static_cast<int>(Panel->width() * r), H = static_cast<int>(Panel->height() * r);
+    const bool own = Size.isEmpty();
+    const int W = own ? static_cast<int>(Panel->width() * r) : Size.width(),
+              H = own ? static_cast<int>(Panel->height() * r) : Size.height();
     int max_w = 0, max_h = 0;
     Max_Tile_Size(max_w, max_h);
     TTile_Layout layout;
     if (!Calculate_Tile_Layout(W, H, max_w, max_h, layout)) return {};
     QImage image(W, H, QImage::Format_RGB32);
     const bool was = Printing();
+    const int panel_w = GL_Width(), panel_h = GL_Height();
+    auto restore = [&] {
+        SetPrinting(was);
+        if (!own) OpenGLResize(panel_w, panel_h);
+        Restore_Projection_Matrix();
+    };
+    if (!own) OpenGLResize(W, H);
     SetPrinting(true);
     std::string step;
     try {
@@ -366,16 +380,14 @@ QImage TZb3DFrm::Render_For_Export()
         Render_Scene_Tiles(*this, layout, true, step,
                            [&](const QImage& tile, const TTile& at) { painter.drawImage(at.ImageX, at.ImageY, tile); });
     } catch (...) {
-        SetPrinting(was);
-        Restore_Projection_Matrix();
+        restore();
         throw;
     }
-    SetPrinting(was);
-    Restore_Projection_Matrix();
+    restore();
     return image;
 }
 
-QImage TZb3DFrm::Render_For_Export_At_Point(const TVector3& Focal_Point)
+QImage TZb3DFrm::Render_For_Export_At_Point(const TVector3& Focal_Point, QSize Size)
 {
     const TVector3 oldW = wTrans, oldT = Trans;
     wTrans.X = -(Focal_Point.X - WorldDim.West) * wScale.X;
@@ -384,7 +396,7 @@ QImage TZb3DFrm::Render_For_Export_At_Point(const TVector3& Focal_Point)
     Trans = {0, 0, 0};
     QImage image;
     try {
-        image = Render_For_Export();
+        image = Render_For_Export(Size);
     } catch (...) {
         wTrans = oldW, Trans = oldT;
         throw;

@@ -67,9 +67,10 @@ public:
     bool CanInitializeOpenGL() const;
     // The context and GL state (on the panel's first show) and, with ResetDim, the empty scene.
     void InitZembra3D(bool ResetDim);
-    // The drawing pass into a framebuffer object of the panel's size.
-    QImage Render_For_Export();
-    QImage Render_For_Export_At_Point(const TVector3& Focal_Point);
+    // The drawing pass into a framebuffer object of the panel's size, or of Size pixels with
+    // the view laid out for that size (the panel keeps its own).
+    QImage Render_For_Export(QSize Size = {});
+    QImage Render_For_Export_At_Point(const TVector3& Focal_Point, QSize Size = {});
     void UpdateCaption();
 
     // ---- picture exports, printing and image copy (Zb3D_Frame_Exports.cpp)

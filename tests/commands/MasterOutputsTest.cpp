@@ -532,6 +532,73 @@ TEST_F(Scene_Outputs, ImagesAreRenderedCopiedAtomicallyAndConvertedToPdf)
     EXPECT_TRUE(Logged("Warning: Unable to save 3D PNG file: " + png));
 }
 
+// The scene and its pictures are replaced as one set: until all three are written in full none
+// is renamed, so a run killed on the way leaves the older scene with its older pictures.
+TEST_F(Scene_Outputs, TheSceneAndItsPicturesAreReplacedTogether)
+{
+    Install_Extras();
+    Install_Renderer();
+    const std::string scene = project_folder + "set.Vn3D", png = project_folder + "set.png",
+                      pdf = project_folder + "set.pdf";
+    Write_Opt_Bool(nullptr, Root(), "OUTPUT_3D_SAVE", true);
+    Write_Opt_Bool(nullptr, Root(), "OUTPUT_3D_AUTOMATIC", false);
+    Write_Opt_String(nullptr, Root(), "OUTPUT_3D_FILE", scene);
+    Png_And_Pdf(png, pdf);
+    for (const std::string& f : {scene, png, pdf}) Write_Bytes(f, "older");
+    std::vector<std::string> renamed;
+    bool older_set_at_first = false;
+    int ready_at_first = 0;
+    TAtomic_Write_Hooks hooks;
+    hooks.Rename = [&](const std::string& from, const std::string& to) {
+        if (renamed.empty()) {
+            older_set_at_first = Read_Bytes(scene) == "older" && Read_Bytes(png) == "older" && Read_Bytes(pdf) == "older";
+            // Each new file waits complete beside its target.
+            for (const auto& e : std::filesystem::directory_iterator(project_folder)) {
+                const std::string n = e.path().filename().string();
+                if (e.path().extension() != ".tmp") continue;
+                if (n.rfind(".set.Vn3D.", 0) == 0)
+                    ready_at_first += RunProgram("xmllint", {"--noout", e.path().string()}).exitCode == 0;
+                else if (n.rfind(".set.png.", 0) == 0)
+                    ready_at_first += !QImage(QString::fromStdString(e.path().string()), "PNG").isNull();
+                else if (n.rfind(".set.pdf.", 0) == 0)
+                    ready_at_first += RunProgram("qpdf", {"--check", e.path().string()}).exitCode == 0;
+            }
+        }
+        renamed.push_back(to);
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    };
+    const TAtomic_Write_Hooks before = Set_Atomic_Write_Hooks(hooks);
+    TMaster_Outputs m;
+    m.Command = Command;
+    m.Prepare_Output(2);
+    const bool ok = m.Finish_Output(2);
+    Set_Atomic_Write_Hooks(before);
+    EXPECT_TRUE(ok) << ::testing::PrintToString(log.Lines);
+    EXPECT_EQ(renamed, (std::vector<std::string>{scene, png, pdf}));
+    EXPECT_TRUE(older_set_at_first);
+    EXPECT_EQ(ready_at_first, 3);
+    EXPECT_EQ(RunProgram("xmllint", {"--noout", scene}).exitCode, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(64, 32));
+    EXPECT_EQ(RunProgram("qpdf", {"--check", pdf}).exitCode, 0);
+    for (const auto& e : std::filesystem::directory_iterator(project_folder))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+
+    // A scene that cannot replace its file at the end is named, and its pictures still are replaced.
+    for (const std::string& f : {scene, png, pdf}) Write_Bytes(f, "older");
+    hooks.Rename = [&](const std::string& from, const std::string& to) {
+        if (to == scene) return EIO;
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    };
+    Set_Atomic_Write_Hooks(hooks);
+    m.Prepare_Output(2);
+    const bool second = m.Finish_Output(2);
+    Set_Atomic_Write_Hooks(before);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(Logged("Warning: Unable to save Zembra3D file: " + scene));
+    EXPECT_EQ(Read_Bytes(scene), "older");
+    EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
+}
+
 TEST_F(Scene_Outputs, AFailedRenderingSkipsTheImagesWithOneWarningEach)
 {
     Install_Extras();

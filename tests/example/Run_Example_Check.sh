@@ -3,7 +3,7 @@
 # no display) and checks that it ends with 0, names every output and that the outputs are real:
 # the scene is well-formed XML, both pictures decode, and Check_Example_Outputs.py reads the
 # contour labels off the map, the solid's top and base off the model, the legend off the
-# scene's picture, the logs off the strip log and the section and the collars off the borehole
+# scene's picture (the same picture again when rendered on two other screen sizes), the logs off the strip log and the section and the collars off the borehole
 # map; check_example_diagrams reloads the diagrams of M3 through the document reader and the 2D
 # viewer and finds the logs, the collars and the fault in them, and reloads the charts of M4 and
 # writes out their items, which Check_Chart_Outputs.py measures against the datasheets. Then
@@ -62,6 +62,28 @@ VANTREL_EXAMPLE_DIR="$example" VANTREL_DIAGRAM_DUMP="$work/items" HOME="$work/ho
 # The run log is the last playlist's, M4's.
 /usr/bin/python3 "$src/tests/example/Check_Chart_Outputs.py" "$example" "$work/items" \
   "$work/home/.config/Kelvorn/Vantrel20/Vantrel_Log.txt" || fail "the charts of M4 do not read as they should"
+
+# The scene's picture has its own size, not the screen's: rendered again on a small and on a
+# large screen it is the same picture, pixel for pixel.
+for screen in 1024x768x24 1600x1000x24; do
+  /usr/bin/python3 - "$example/M2-solid.VnPlaylist" "$example/Picture_$screen.VnPlaylist" "Demo-Lith-$screen.png" <<'PY'
+import sys
+text = open(sys.argv[1], encoding='utf-8-sig').read()
+item = text[text.index('EXECUTE: 1 ZB3DTOPNG_CMD'):]
+open(sys.argv[2], 'w', encoding='utf-8-sig').write(item.replace('OUTPUT_PNG Demo-Lith.png', 'OUTPUT_PNG ' + sys.argv[3]))
+PY
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR \
+    HOME="$work/home" VN_XVFB_SCREEN="$screen" "$src/scripts/run-on-own-xvfb.sh" \
+    "$build/shell/Vantrel20" /Playlist "$example/Picture_$screen.VnPlaylist" >"$work/picture.txt" 2>&1 \
+    || { cat "$work/picture.txt"; fail "the scene's picture was not rendered on a $screen screen"; }
+  /usr/bin/python3 - "$example/Demo-Lith.png" "$example/Demo-Lith-$screen.png" <<'PY' || fail "the scene's picture on a $screen screen differs"
+import sys
+from PIL import Image
+a, b = (Image.open(f).convert('RGB') for f in sys.argv[1:])
+print('%s: %dx%d, %s: %dx%d' % (sys.argv[1], a.width, a.height, sys.argv[2], b.width, b.height))
+sys.exit(0 if a.size == b.size and a.tobytes() == b.tobytes() else 1)
+PY
+done
 
 # The borehole map alone, in a copy of the project, with its outputs in the folder given.
 bhmap_variant() {

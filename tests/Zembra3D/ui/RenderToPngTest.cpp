@@ -4,6 +4,8 @@
 // the executor's entry is installed by the viewer's install routine.
 
 #include "Zembra3D/ui/Render_To_PNG.h"
+#include "Zembra3D/Screen_Layout.h"
+#include "Zembra3D/ui/Zb3D_Frame.h"
 #include "Zembra3D/ui/Zb3D_Main_Form.h"
 #include "Zembra3D/ui/Zembra3D_UI.h"
 #include "commands/Animation_Frames.h"
@@ -164,14 +166,80 @@ TEST_F(RenderToPng, A_Lithology_Model_Shows_Each_Type_In_Its_Own_Colour)
     EXPECT_GT(per_mille[4], 5) << out;
 }
 
+// Cage labels as the cage command writes them: at one corner four captions on one another, one
+// at the far edge that would run out of the picture, one under the colour legend on the right.
+std::string Crowded_Labels_Scene_File(TempFolder& tmp)
+{
+    std::ostringstream s;
+    s << "<ZB3D><COORDINATES XY_Units=\"XY_UTM_Meters\" Z_Units=\"Linear_Meters\"><UTM/><MIN_MAX><X Min=\"0\" Max=\"10\"/>"
+         "<Y Min=\"0\" Max=\"10\"/><Z Min=\"0\" Max=\"1\"/></MIN_MAX></COORDINATES><GROUP>"
+         "<TRIANGLE Enabled=\"true\"><NAME>Face</NAME><COLOR Red=\"255\" Green=\"0\" Blue=\"255\"/>"
+      << V(0, 0, 0) << V(10, 0, 0) << V(0, 10, 0) << V(10, 10, 0)
+      << "</TRIANGLE><BMPTEXT Enabled=\"true\"><NAME>Labels</NAME><FONT><NAME>Arial</NAME><SIZE>40</SIZE>"
+         "<COLOR Red=\"0\" Green=\"0\" Blue=\"0\"/></FONT><TRANSPARENCY>1</TRANSPARENCY><LEADER_LINES Enabled=\"false\"/>"
+         "<OFFSET>0</OFFSET><ANGLE>0</ANGLE>";
+    const struct {
+        const char* caption;
+        double x, y;
+    } labels[] = {{"4,400,000", 0, 0}, {"500,000", 0, 0}, {"1,550", 0, 0}, {"1,500", 0, 0},
+                  {"4,400,500", 10, 10}, {"500,500", 10, 0}, {"1,600", 10, 5}};
+    for (const auto& l : labels)
+        s << "<TEXT_DATA><CAPTION>" << l.caption << "</CAPTION>" << V(l.x, l.y, 0) << V(l.x, l.y, 0) << "</TEXT_DATA>";
+    s << "</BMPTEXT></GROUP><LEGENDS><LEGEND Enabled=\"true\"><NAME>Surface</NAME><COLOR_SCHEME Scheme=\"gcMinMidMax\">"
+         "<FILENAME/><COLOR Red=\"0\" Green=\"0\" Blue=\"0\"/><COLOR Red=\"0\" Green=\"0\" Blue=\"255\"/>"
+         "<COLOR Red=\"255\" Green=\"255\" Blue=\"0\"/><COLOR Red=\"255\" Green=\"0\" Blue=\"0\"/><MIN_MAX_INTERVAL>"
+         "<MINIMUM_VALUE>0</MINIMUM_VALUE><MAXIMUM_VALUE>50</MAXIMUM_VALUE><INTERVAL>5</INTERVAL></MIN_MAX_INTERVAL>"
+         "<CYCLES>1</CYCLES></COLOR_SCHEME><DECIMALS>0</DECIMALS><FONT><NAME>Arial</NAME><SIZE>14</SIZE>"
+         "<COLOR Red=\"0\" Green=\"0\" Blue=\"0\"/></FONT><LOCATION LocType=\"Right\"/><VERTICAL_OFFSET>0</VERTICAL_OFFSET>"
+         "<HORIZONTAL_OFFSET>-0.2</HORIZONTAL_OFFSET><SCALER>1.3</SCALER><FRAME>true</FRAME></LEGEND></LEGENDS></ZB3D>";
+    const std::string file = tmp.file("labels.Vn3D");
+    std::ofstream(file) << s.str();
+    return file;
+}
+
+TEST_F(RenderToPng, Captions_Keep_Clear_Of_Each_Other_And_Of_The_Legend_Inside_The_Picture)
+{
+    Write_Opt_Double(nullptr, "SETUP_3D", "ZOOM_INITIAL", 140);
+    const std::string png = tmp.file("labels.png");
+    ASSERT_TRUE(Render_Scene_To_PNG(1092, Crowded_Labels_Scene_File(tmp), false, png, false, true, nullptr, nullptr,
+                                    nullptr))
+        << ::testing::PrintToString(log.Lines);
+    TZb3DFrm& f = *Persistent_Viewer()->Frame();
+    // The layout of the pass just drawn, at the picture's size.
+    const QImage picture = f.Render_For_Export(Scene_Picture_Size);
+    ASSERT_EQ(picture.size(), Scene_Picture_Size);
+    const TScreen_Layout& layout = f.Layout;
+    ASSERT_EQ(QSize(layout.Width(), layout.Height()), Scene_Picture_Size);
+    const std::vector<TScreen_Rect>& captions = layout.Captions();
+    EXPECT_EQ(captions.size(), 7u) << "every caption finds a place";
+    ASSERT_GT(layout.Taken().size(), captions.size()) << "the legend is laid out too";
+    const TScreen_Rect legend = layout.Taken().front();
+    EXPECT_GT(legend.W, 50);
+    EXPECT_GT(legend.H, 100);
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const TScreen_Rect& c = captions[i];
+        SCOPED_TRACE(testing::Message() << "caption " << i << " at " << c.X << "," << c.Y << " " << c.W << "x" << c.H);
+        EXPECT_TRUE(c.Inside(Scene_Picture_Size.width(), Scene_Picture_Size.height()));
+        EXPECT_FALSE(c.Overlaps(legend));
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(c.Overlaps(captions[j])) << "caption " << j;
+        // Drawn where it was placed: dark ink inside its rectangle (picture rows run top down).
+        int ink = 0;
+        for (int y = c.Y; y < c.Y + c.H; ++y)
+            for (int x = c.X; x < c.X + c.W; ++x)
+                ink += qGray(picture.pixel(x, picture.height() - 1 - y)) < 96;
+        EXPECT_GT(ink, 20);
+    }
+}
+
 TEST_F(RenderToPng, Frames_After_The_First_Reuse_The_Loaded_Scene)
 {
     const std::string scene = Scene_File(tmp), png = tmp.file("out.png");
     ASSERT_TRUE(Render_Scene_To_PNG(1092, scene, false, png, false, true, nullptr, nullptr, nullptr));
     ASSERT_TRUE(Persistent_Viewer_Exists());
     TZB3DMainFrm* first = Persistent_Viewer();
-    // The picture is the panel's, and the panel fills the screen-sized window: no bars, no tree.
-    EXPECT_EQ(first->Frame()->OpenGL()->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    // The picture has its own size, not the screen's (this test's screen is 1280 x 1024).
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), Scene_Picture_Size);
+    EXPECT_NE(QGuiApplication::primaryScreen()->size(), Scene_Picture_Size);
     Write_Opt_Double(nullptr, "SETUP_3D", "DIRECTION_INITIAL", 45);
     ASSERT_TRUE(Render_Scene_To_PNG(1092, scene, false, png, false, false, nullptr, nullptr, nullptr));
     EXPECT_EQ(Persistent_Viewer(), first);

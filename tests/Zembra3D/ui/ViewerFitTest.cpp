@@ -121,7 +121,7 @@ TEST_F(Zb3D_Fit, Every_Tool_Bar_Entry_Is_A_Button_Or_In_The_Extension_Menu)
     }
 
     const int full = bar->sizeHint().width();
-    for (const int width : {full + 40, 1600, 900, 420}) {
+    for (const int width : {full + 40, 1600, 1280, 900, 420}) {
         SCOPED_TRACE(width);
         w.resize(width, 500);
         Settle(150);
@@ -140,10 +140,14 @@ TEST_F(Zb3D_Fit, Every_Tool_Bar_Entry_Is_A_Button_Or_In_The_Extension_Menu)
             EXPECT_EQ(hidden, 0);
         else
             EXPECT_GT(hidden, 0) << "a bar wider than its window shows all its buttons";
-        // The input boxes have no form in the menu: a window as wide as the screen shows them.
-        if (width >= 1600)
-            for (QWidget* box : {static_cast<QWidget*>(f->VExagEd), static_cast<QWidget*>(f->Zoom_Combo)})
-                EXPECT_TRUE(box->isVisible());
+        // The input boxes have no form in the menu: a window of a usual width shows them, wide
+        // enough for an exaggeration of 1000.25 and the longest zoom choice.
+        if (width >= 1280) {
+            EXPECT_TRUE(f->VExagEd->isVisible());
+            EXPECT_TRUE(f->Zoom_Combo->isVisible());
+            EXPECT_GE(f->VExagEd->width(), f->VExagEd->fontMetrics().horizontalAdvance("1000.25") + 8);
+            EXPECT_GE(f->Zoom_Combo->lineEdit()->width(), f->Zoom_Combo->fontMetrics().horizontalAdvance("-(0.75X)"));
+        }
         // Nothing on the bar is squeezed below its own size: what shows reads in full.
         for (QAction* a : Entries(bar))
             if (QWidget* b = bar->widgetForAction(a); b->isVisible())
