@@ -44,7 +44,9 @@ bool Read_Dictionary_Fields(TdmDict& dict, const std::string& table, std::string
     return true;
 }
 
-TFieldType Param_Type(TvnFieldType t)
+}  // namespace
+
+TFieldType Import_Param_Type(TvnFieldType t)
 {
     switch (t) {
     case TvnFieldType::lfBoolean: return TFieldType::ftBoolean;
@@ -63,6 +65,8 @@ TFieldType Param_Type(TvnFieldType t)
     }
 }
 
+namespace {
+
 bool Is_Order_Field(const TvnFieldCustom& f) { return dynamic_cast<const TvnOrderField*>(&f) != nullptr; }
 
 bool Aborted() { return Poll_Global_Abort() || (Current_Logger && Current_Logger->GetAborted()); }
@@ -72,6 +76,12 @@ bool Aborted() { return Poll_Global_Abort() || (Current_Logger && Current_Logger
 // ---------------------------------------------------------------- TTableList
 
 TTableList::~TTableList() = default;
+
+TOverwrite_Options& TTableList::DupDlg()
+{
+    if (!fDupDlg) fDupDlg = New_Overwrite_Options();
+    return *fDupDlg;
+}
 
 TvnTableCustom* TTableList::FindTable(const std::string& Name) const
 {
@@ -277,8 +287,8 @@ void TvnTableCustom::AddRow()
             continue;
         }
         if (!f->Included() && !(f->Required && fInserting) && !order) continue;
-        TFDParam& p = qry->ParamByName(f->FieldName);
-        if (fInsCnt >= p.ArraySize()) qry->Params().SetArraySize(fInsCnt + 50);
+        TFDParam& p = fCmd->ParamByName(f->FieldName);
+        if (fInsCnt >= p.ArraySize()) fCmd->Params().SetArraySize(fInsCnt + 50);
         if (f->FieldType == TvnFieldType::lfMemo) p.SetValues(fInsCnt, f->IsNull() ? TVariant() : TVariant(f->Value()));
         else p.SetValues(fInsCnt, f->AsVariant());
         bound = true;
@@ -291,8 +301,8 @@ void TvnTableCustom::Execute_Rows(const std::string& LastLine)
 {
     if (fInsCnt <= 0) return;
     try {
-        qry->Params().SetArraySize(fInsCnt);
-        qry->Execute(fInsCnt);
+        fCmd->Params().SetArraySize(fInsCnt);
+        fCmd->Execute(fInsCnt);
     } catch (const std::exception& e) {
         Report_Import_Error("Error saving '" + TableName + "'", LastLine, false, e.what());
     }
@@ -301,8 +311,8 @@ void TvnTableCustom::Execute_Rows(const std::string& LastLine)
 
 void TvnTableCustom::SaveBlock(const TInputBlock& Block)
 {
-    if (!qry || !qry->Prepared()) PrepareQuery(Block);
-    qry->Params().SetArraySize(std::max(Block.LineCount(), 1));
+    if (!fCmd || !fCmd->Prepared()) PrepareQuery(Block);
+    fCmd->Params().SetArraySize(std::max(Block.LineCount(), 1));
     fInsCnt = 0;
     Devavu_Say("Saving " + Caption + " data...");
     std::string last;
@@ -372,7 +382,7 @@ TvnFieldCustom& TvnTable::AddField(const TDict_Field_Def& Def)
     return *FieldList.back();
 }
 
-void TvnTable::PrepareQuery(const TInputBlock&)
+std::unique_ptr<TFDCommand> TvnTable::Make_Insert() const
 {
     std::string columns, values;
     std::vector<const TvnFieldCustom*> bound;
@@ -386,15 +396,22 @@ void TvnTable::PrepareQuery(const TInputBlock&)
         values += ":" + f->FieldName;
         bound.push_back(f.get());
     }
-    qry = std::make_unique<TFDCommand>(&fTableList->Connection());
-    qry->SetCommandText("INSERT INTO {id " + TableName + "} (" + columns + ") VALUES (" + values + ")  ");
+    auto cmd = std::make_unique<TFDCommand>(&fTableList->Connection());
+    cmd->SetCommandText("INSERT INTO {id " + TableName + "} (" + columns + ") VALUES (" + values + ")  ");
     for (const TvnFieldCustom* f : bound) {
-        TFDParam& p = qry->ParamByName(f->FieldName);
-        p.DataType = Param_Type(f->FieldType);
+        TFDParam& p = cmd->ParamByName(f->FieldName);
+        p.DataType = Import_Param_Type(f->FieldType);
         p.ParamType = ptInput;
         p.Size = 0;
     }
-    qry->Prepare();
+    cmd->Prepare();
+    return cmd;
+}
+
+void TvnTable::PrepareQuery(const TInputBlock&)
+{
+    qry = Make_Insert();
+    fCmd = qry.get();
 }
 
 void TvnTable::ClearTable(int BhId, int)

@@ -13,6 +13,7 @@
 #include "database/DictData.h"
 #include "import/tabular/Import_Fields.h"
 #include "import/tabular/Import_Readers.h"
+#include "import/tabular/Overwrite_Options.h"
 #include "platform/FDQuery.h"
 
 #include <map>
@@ -25,6 +26,9 @@ class TdmDict;
 class TvnTableCustom;
 class TvnFkTable;
 
+// The parameter type of a field's column; raises EImportException "Unknown Data type".
+TFieldType Import_Param_Type(TvnFieldType t);
+
 enum TvnTableType { vntPseudo = 0, vntTable = 1, vntFkTable = 2, vntLocTable = 3, vntProjTable = 4 };
 
 // The run's settings and tables as the targets need them: the project connection and
@@ -32,6 +36,10 @@ enum TvnTableType { vntPseudo = 0, vntTable = 1, vntFkTable = 2, vntLocTable = 3
 // the type tables made on the fly. Owns its tables.
 class TTableList {
 public:
+    // The run's duplicate-borehole question: the one set here, else made on first use.
+    TOverwrite_Options& DupDlg();
+    void SetDupDlg(std::unique_ptr<TOverwrite_Options> Dlg) { fDupDlg = std::move(Dlg); }
+
     TTableList(TFDConnection& Connection, TdmDict& Dict) : fConnection(Connection), fDict(Dict) {}
     ~TTableList();
     TFDConnection& Connection() const { return fConnection; }
@@ -54,6 +62,7 @@ private:
     TFDConnection& fConnection;
     TdmDict& fDict;
     std::vector<std::unique_ptr<TvnTableCustom>> fTables;
+    std::unique_ptr<TOverwrite_Options> fDupDlg;
 };
 
 class TCtrlBrkKey {
@@ -133,7 +142,8 @@ protected:
     bool fInserting = true;
     bool fClearExisting = true;
     TvnTableType fTblType = vntTable;
-    std::unique_ptr<TFDCommand> qry;
+    // The statement the rows are bound to (the table's INSERT, or Location's UPDATE).
+    TFDCommand* fCmd = nullptr;
     std::map<std::string, int, TNoCaseLess> fUnresolved;
 };
 
@@ -150,6 +160,9 @@ public:
     std::string OrderFieldname;
 
 protected:
+    // The INSERT of the bound columns: every mapped, required or order field but the keys.
+    std::unique_ptr<TFDCommand> Make_Insert() const;
+    std::unique_ptr<TFDCommand> qry;
     // The boreholes whose rows were cleared in this run: each is cleared once.
     std::set<int> fClearedBoreholes;
 };

@@ -8,11 +8,16 @@
 #include "import/tabular/Import_Location.h"
 #include "import/tabular/Import_Tables.h"
 #include "settings/ErrorObj.h"
+#include "coords/CoordServicesSetup.h"
+#include "core/CoordinateConverter.h"
+#include "tests/common/Cs2cs.h"
+#include "tests/common/Outside_Tools.h"
 
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -264,4 +269,139 @@ TEST_F(TablesTest, AutomaticMapping)
         EXPECT_STREQ(e.what(), "The field \"Nope\" was not found.");
     }
     EXPECT_THROW(list->AddTable("NoSuchTable", vntTable), EImportException);
+}
+
+// ---------------------------------------------------------------- Location
+
+namespace {
+
+// The duplicate question with scripted answers, one per question asked.
+class TScripted_Overwrite : public TOverwrite_Options {
+public:
+    std::vector<std::pair<TOverWriteOption, std::string>> Answers;
+    std::vector<std::string> Asked;
+    TOverWriteOption ShowDupDlg(const std::string& aName) override
+    {
+        Asked.push_back(aName);
+        if (Asked.size() > Answers.size()) throw std::logic_error("unexpected duplicate question for " + aName);
+        const auto& a = Answers[Asked.size() - 1];
+        BhName = a.second.empty() ? aName : a.second;
+        return a.first;
+    }
+    TOverWriteOption OverwriteOption() const override { return owoCreateNew; }
+    void SetOverwriteOption(int) override {}
+};
+
+}  // namespace
+
+TEST_F(TablesTest, LocationBlocksAndTheDuplicateAnswers)
+{
+    const std::string before = std::string(kBoreholes) +
+                               "INSERT INTO Lithology (BhId, Depth1, LithTypeId) VALUES (1, 50, 1);"
+                               "INSERT INTO Interval (BhId, IntervalTypeId, Depth1, Depth2, Value) VALUES (1, 1, 50, 60, 1);";
+    const std::string loc = "<Locations>\nName\tEasting\tElevation\n";
+    const std::string lith = "<Lithology>\nBorehole Name\tDepth1\tLithology\nB-1\t0\tSilt\n</Lithology>\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::pair<TOverWriteOption, std::string>> answers;
+        const char* locations;  // Name|Easting|Elevation|NeedXYZCalc
+        const char* lithology;  // Name|Depth1
+        int intervals;
+    };
+    const Case cases[] = {
+        {"skip", loc + "B-1\t5\t7\nB-3\t3\t3\n</Locations>\n" + lith, {{owoSkip, ""}},
+         "B-1|1.0|0.0|1\nB-2|2.0|0.0|0\nB-3|3.0|3.0|1\n", "B-1|50.0\n", 1},
+        {"create new", loc + "B-1\t5\t7\n</Locations>\n" + lith, {{owoCreateNew, "B-1_1"}},
+         "B-1|1.0|0.0|1\nB-1_1|5.0|7.0|1\nB-2|2.0|0.0|0\n", "B-1|50.0\nB-1_1|0.0\n", 1},
+        {"replace", loc + "B-1\t5\t7\n</Locations>\n", {{owoReplace, ""}}, "B-1|5.0|7.0|1\nB-2|2.0|0.0|0\n", "", 0},
+        // A mapped column left blank takes its default.
+        {"update, then the same name again", loc + "B-2\t\t9\nB-2\t8\t\n</Locations>\n", {{owoUpdate, ""}, {owoUpdate, ""}},
+         "B-1|1.0|0.0|1\nB-2|8.0|0.0|1\n", "B-1|50.0\n", 1},
+        {"an empty name is a line error", loc + "\t5\t7\nB-4\t4\t4\n</Locations>\n", {},
+         "B-1|1.0|0.0|1\nB-2|2.0|0.0|0\nB-4|4.0|4.0|1\n", "B-1|50.0\n", 1},
+    };
+    for (const Case& c : cases) {
+        Fresh(before + "UPDATE Location SET NeedXYZCalc = 0 WHERE Name = 'B-2';");
+        auto dlg = std::make_unique<TScripted_Overwrite>();
+        dlg->Answers = c.answers;
+        TScripted_Overwrite& asked = *dlg;
+        list->SetDupDlg(std::move(dlg));
+        Save(c.text);
+        EXPECT_EQ(asked.Asked.size(), c.answers.size()) << c.what;
+        EXPECT_EQ(Rows("SELECT Name, Easting, Elevation, NeedXYZCalc FROM Location ORDER BY Name"), c.locations) << c.what;
+        EXPECT_EQ(Rows("SELECT l.Name, Depth1 FROM Lithology JOIN Location l USING (BhId) ORDER BY 1, 2"), c.lithology)
+            << c.what;
+        EXPECT_EQ(Rows("SELECT count(*) FROM Interval"), std::to_string(c.intervals) + "\n") << c.what;
+    }
+    const std::string errors = Error_Log();
+    EXPECT_NE(errors.find("The borehole name is missing."), std::string::npos) << errors;
+}
+
+TEST_F(TablesTest, LocationDepthsScaleByTheDepthMultiplier)
+{
+    Fresh(kBoreholes);
+    list->DepthMultiplier = 0.3048;
+    Save("<Locations>\nName\tTotal Depth\n B-7\t100\n</Locations>\n");
+    EXPECT_EQ(Rows("SELECT Name, TotalDepth, Elevation FROM Location WHERE Name = 'B-7'"), "B-7|30.48|0.0\n");
+}
+
+TEST_F(TablesTest, LocationCollarsConvertAsCs2csDoes)
+{
+    REQUIRE_TOOL("cs2cs");
+    Register_Coordinate_Services({tmp.dir() + "share/", VN_TABLES_DIR});
+    struct TRestore {
+        ~TRestore() { Unregister_Coordinate_Services(); }
+    } restore;
+    TUnitz utm;
+    utm.XY_Units = XY_UTM_Meters;
+    utm.Z_Units = Linear_Meters;
+    utm.UTM_Zone = 13;
+    utm.DatumIdx = 22;
+    TUnitz dd;
+    dd.XY_Units = XY_DD;
+    dd.Z_Units = Linear_Meters;
+    const std::string utmDef = "+proj=utm +zone=13 +datum=WGS84", ddDef = "+proj=longlat +datum=WGS84";
+    struct Case {
+        const char* what;
+        TUnitz in, out;
+        std::string from, to;
+        std::vector<std::pair<double, double>> points;
+        const char* inputColumns;  // where the input stays (the master Location has no UTM x, y)
+    };
+    const Case cases[] = {
+        {"UTM to lon/lat", utm, dd, utmDef, ddDef, {{500000, 4000000}, {480000.25, 4100000.5}}, ""},
+        {"lon/lat to UTM", dd, utm, ddDef, utmDef, {{-105.5, 39.75}, {-104.25, 40.125}}, "dd_lon, dd_lat"},
+    };
+    for (const Case& c : cases) {
+        Fresh(kBoreholes);
+        Global_Coordinate_Converter->InDat = c.in;
+        Global_Coordinate_Converter->OutDat = c.out;
+        std::string text = "<Locations>\nName\tEasting\tNorthing\n";
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            char line[128];
+            std::snprintf(line, sizeof line, "C-%zu\t%.9f\t%.9f\n", i, c.points[i].first, c.points[i].second);
+            text += line;
+        }
+        Save(text + "</Locations>\n");
+        const auto expected = Cs2cs(c.from, c.to, c.points);
+        EXPECT_EQ(Error_Log(), "") << c.what;
+        ASSERT_EQ(expected.size(), c.points.size()) << c.what;
+        const bool kept = *c.inputColumns != 0;
+        const std::string rows = Rows(std::string("SELECT Easting, Northing, ") + (kept ? c.inputColumns : "0, 0") +
+                                      " FROM Location WHERE Name LIKE 'C-%' ORDER BY Name");
+        std::istringstream in(rows);
+        std::string line;
+        const double tolerance = c.out.XY_Units == XY_DD ? 1e-8 : 1e-3;  // 1 mm
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_TRUE(std::getline(in, line)) << c.what << "\n" << rows;
+            double e, n, x, y;
+            ASSERT_EQ(std::sscanf(line.c_str(), "%lf|%lf|%lf|%lf", &e, &n, &x, &y), 4) << line;
+            EXPECT_NEAR(e, expected[i].first, tolerance) << c.what;
+            EXPECT_NEAR(n, expected[i].second, tolerance) << c.what;
+            if (!kept) continue;
+            EXPECT_NEAR(x, c.points[i].first, 1e-6) << c.what;
+            EXPECT_NEAR(y, c.points[i].second, 1e-6) << c.what;
+        }
+    }
 }
