@@ -79,7 +79,7 @@ TTableList::~TTableList() = default;
 
 TOverwrite_Options& TTableList::DupDlg()
 {
-    if (!fDupDlg) fDupDlg = New_Overwrite_Options();
+    if (!fDupDlg) fDupDlg = New_Overwrite_Options(fConnection);
     return *fDupDlg;
 }
 

@@ -25,8 +25,19 @@ public:
     bool SupressDlg = false;
 };
 
-using TOverwrite_Options_Maker = std::function<std::unique_ptr<TOverwrite_Options>()>;
+class TFDConnection;
+
+// The question of a run on the project connection (new names must not clash with its boreholes).
+using TOverwrite_Options_Maker = std::function<std::unique_ptr<TOverwrite_Options>(TFDConnection&)>;
 // Installs the maker of the run's question; returns the previous one.
 TOverwrite_Options_Maker Set_Overwrite_Options_Maker(TOverwrite_Options_Maker Maker);
 // A new question from the installed maker; raises EImportException when none is installed.
-std::unique_ptr<TOverwrite_Options> New_Overwrite_Options();
+std::unique_ptr<TOverwrite_Options> New_Overwrite_Options(TFDConnection& Connection);
+
+// Asks what to do with a file that exists in the project folder: Choice 0 skip, 1 create a new
+// file, 2 overwrite (the current choice is the default button); Repeat from the check box
+// "Repeat this action for all files.". Closing without a choice leaves both unchanged.
+void Ask_Overwrite_File(const std::string& FileName, int& Choice, bool& Repeat);
+// A two-choice question with command links; true only for the yes button.
+bool Confirm_Task_Dialog(const std::string& Caption, const std::string& Text, const std::string& YesCaption,
+                         const std::string& NoCaption);
