@@ -4,6 +4,7 @@
 #include "core/TextHelpers.h"
 #include "database/DictData.h"
 #include "import/tabular/Import_Location.h"
+#include "import/tabular/Import_Pseudo.h"
 #include "import/tabular/Import_Report.h"
 #include "platform/DbErrors.h"
 #include "settings/Devavu.h"
@@ -95,6 +96,11 @@ TvnTableCustom& TTableList::AddTable(const std::string& Name, TvnTableType Kind)
     if (TvnTableCustom* t = FindTable(Name)) return *t;
     std::unique_ptr<TvnTableCustom> t;
     if (Same_Text(Name, "Location")) t = std::make_unique<TvnLocTable>(Name, this);
+    else if (Same_Text(Name, "Units")) t = std::make_unique<TvnUnitsTable>(Name, this);
+    else if (Same_Text(Name, "Comments")) {
+        AddTable("Location", vntFkTable);
+        t = std::make_unique<TvnComments>(Name, this);
+    }
     else if (Kind == vntFkTable) t = std::make_unique<TvnFkTable>(Name, this);
     else if (TableToDataTrackType(Name) != dttUnknown) t = std::make_unique<TvnTrackTable>(Name, this);
     else t = std::make_unique<TvnTable>(Name, this);

@@ -6,6 +6,8 @@
 #include "tests/import/Import_Env.h"
 
 #include "import/tabular/Import_Location.h"
+#include "import/tabular/Import_Pseudo.h"
+#include "settings/ProjectData.h"
 #include "import/tabular/Import_Tables.h"
 #include "settings/ErrorObj.h"
 #include "coords/CoordServicesSetup.h"
@@ -404,4 +406,73 @@ TEST_F(TablesTest, LocationCollarsConvertAsCs2csDoes)
             EXPECT_NEAR(y, c.points[i].second, 1e-6) << c.what;
         }
     }
+}
+
+// ---------------------------------------------------------------- units and comments
+
+TEST_F(TablesTest, UnitsLineChecksEveryUnit)
+{
+    TProjectData project;
+    TProjectData* const saved = Project;
+    Project = &project;
+    struct TRestore {
+        TProjectData* p;
+        ~TRestore() { Project = p; }
+    } restore{saved};
+    TProjectUnitFields u;
+    u.Area = Area_Square_Meters;
+    u.Volume = Volume_Cubic_Meters;
+    u.Mass = Mass_Kilograms;
+    u.XYUnits = XY_UTM_Meters;
+    u.ZUnits = Linear_Meters;
+    project.Set_Unit_Fields(u);
+    struct Case {
+        const char* what;
+        std::string titles, values;
+        const char* warning;  // empty: accepted
+        TVN_Units coord, z, area, volume, mass;
+    };
+    const Case cases[] = {
+        {"land survey is no input system", "CoordType\tZUnits", "XY_PLS\tLinear_Feet", "Invalid Coordinate Type: XY_PLS",
+         Units_Undefined, Linear_Feet, Area_Square_Meters, Volume_Cubic_Meters, Mass_Kilograms},
+        {"a caption names the unit", "CoordType\tZUnits", "XY_DD\tFeet", "", XY_DD, Linear_Feet, Area_Square_Meters,
+         Volume_Cubic_Meters, Mass_Kilograms},
+        {"US feet are not a Z unit", "ZUnits", "Linear_US_Feet", "Invalid Linear Value Type: Linear_US_Feet", XY_UTM_Meters,
+         Units_Undefined, Area_Square_Meters, Volume_Cubic_Meters, Mass_Kilograms},
+        {"area alone", "Area", "Area_Acres", "", XY_UTM_Meters, Linear_Meters, Area_Acres, Volume_Cubic_Meters, Mass_Kilograms},
+        {"a volume that is no volume", "Volume\tMass", "Area_Acres\tMass_Tonnes", "Invalid Volume Type: Area_Acres",
+         XY_UTM_Meters, Linear_Meters, Area_Square_Meters, Units_Undefined, Mass_Tonnes},
+    };
+    for (const Case& c : cases) {
+        project.Set_Unit_Fields(u);
+        Fresh(kBoreholes);
+        Save("<Unit System>\n" + c.titles + "\n" + c.values + "\n</Unit System>\n");
+        auto& units = static_cast<TvnUnitsTable&>(Table("Units"));
+        EXPECT_EQ(units.GetWizardComment(), "Determine how the input fields are mapped to Vantrel's Units.");
+        TUnitz in;
+        units.UpdateVnUnits(in);
+        EXPECT_EQ(in.XY_Units, c.coord) << c.what;
+        EXPECT_EQ(in.Z_Units, c.z) << c.what;
+        EXPECT_EQ(units.FieldByName("Volume").AsVnUnit(), c.volume)
+            << c.what;
+        const bool applied = *c.warning == 0;
+        EXPECT_EQ(project.AreaUnits(), applied ? c.area : Area_Square_Meters) << c.what;
+        EXPECT_EQ(project.MassUnits(), applied ? c.mass : Mass_Kilograms) << c.what;
+        const std::string errors = Error_Log();
+        if (applied) EXPECT_EQ(errors, "") << c.what;
+        else {
+            EXPECT_NE(errors.find("Units Warning"), std::string::npos) << errors;
+            EXPECT_NE(errors.find("Line contents = Unit System\r\n" + std::string(c.warning)), std::string::npos) << errors;
+        }
+    }
+}
+
+TEST_F(TablesTest, CommentsJoinPerBorehole)
+{
+    Fresh(std::string(kBoreholes) + "INSERT INTO Location (Name, Easting, Northing, Elevation, TotalDepth, Comments) "
+                                    "VALUES ('B-3', 3, 3, 0, 10, 'kept');"
+                                    "UPDATE Location SET Comments = 'old' WHERE Name = 'B-2';");
+    Save("<Comments>\nBorehole Name\tComments\nB-1\ta\nB-1\tb\nB-2\tc\n</Comments>\n");
+    list.reset();
+    EXPECT_EQ(Rows("SELECT Name, replace(Comments, char(13, 10), '|') FROM Location ORDER BY Name"), "B-1|a|b\nB-2|c\nB-3|kept\n");
 }
