@@ -5,6 +5,7 @@
 #include "database/DictData.h"
 #include "import/tabular/Import_Location.h"
 #include "import/tabular/Import_Pseudo.h"
+#include "import/tabular/Import_Project_Tables.h"
 #include "import/tabular/Import_Report.h"
 #include "platform/DbErrors.h"
 #include "settings/Devavu.h"
@@ -97,6 +98,7 @@ TvnTableCustom& TTableList::AddTable(const std::string& Name, TvnTableType Kind)
     std::unique_ptr<TvnTableCustom> t;
     if (Same_Text(Name, "Location")) t = std::make_unique<TvnLocTable>(Name, this);
     else if (Same_Text(Name, "Units")) t = std::make_unique<TvnUnitsTable>(Name, this);
+    else if (Is_Lookup_Table_Name(Name)) t = std::make_unique<TvnProjTable>(Name, this);
     else if (Same_Text(Name, "Comments")) {
         AddTable("Location", vntFkTable);
         t = std::make_unique<TvnComments>(Name, this);
@@ -344,9 +346,11 @@ void TvnTableCustom::SaveFields(TriZazizoReader&)
 
 // ---------------------------------------------------------------- TvnTable
 
-TvnTable::TvnTable(const std::string& aTableName, TTableList* aTableList) : TvnTableCustom(aTableName, aTableList)
+TvnTable::TvnTable(const std::string& aTableName, TTableList* aTableList, TvnTableType Kind)
+    : TvnTableCustom(aTableName, aTableList)
 {
     CanAddFields = true;
+    fTblType = Kind;
     std::vector<TDict_Field_Def> defs;
     if (!fTableList || !Read_Dictionary_Fields(fTableList->Dict(), aTableName, Caption, defs))
         throw EImportException("Table name \"" + aTableName + "\" was not found in the Data Dictionary");
@@ -358,6 +362,12 @@ TvnTable::TvnTable(const std::string& aTableName, TTableList* aTableList) : TvnT
         }
         TvnFieldCustom& f = AddField(d);
         auto& fk = static_cast<TvnFkField&>(f);
+        if (fTblType == vntProjTable) {
+            // The table is its own key table (it is being made: only its address is kept; the
+            // lookup target takes the result name itself).
+            fk.FkTable = static_cast<TvnFkTable*>(this);
+            continue;
+        }
         auto* table = dynamic_cast<TvnFkTable*>(&fTableList->AddTable(fk.FkTableName, vntFkTable));
         fk.FkTable = table;
         if (table) table->ResultFieldname = fk.FkResultName;
@@ -368,7 +378,12 @@ TvnTable::TvnTable(const std::string& aTableName, TTableList* aTableList) : TvnT
 TvnFieldCustom& TvnTable::AddField(const TDict_Field_Def& Def)
 {
     std::unique_ptr<TvnFieldCustom> f;
-    if (Def.ForeignKey) {
+    if (Def.ForeignKey && fTblType == vntProjTable) {
+        auto key = std::make_unique<TvnProjectTablesIdField>();
+        key->Caption = Def.FkResultDesc.empty() ? key->Caption : Def.FkResultDesc;
+        f = std::move(key);
+        fTableList->Synonyms["TableName"] = "ProjectTablesId";
+    } else if (Def.ForeignKey) {
         f = std::make_unique<TvnFkField>(Def);
         if (!Same_Text(TableName, "Symbol")) fTableList->Synonyms[TableName] = Def.FieldName;
     } else if (Starts_With_Text(Def.FieldName, "Depth")) {
@@ -429,9 +444,9 @@ void TvnTable::ClearTable(int BhId, int)
 
 // ---------------------------------------------------------------- TvnFkTable
 
-TvnFkTable::TvnFkTable(const std::string& aTableName, TTableList* aTableList) : TvnTable(aTableName, aTableList)
+TvnFkTable::TvnFkTable(const std::string& aTableName, TTableList* aTableList, TvnTableType Kind)
+    : TvnTable(aTableName, aTableList, Kind)
 {
-    fTblType = vntFkTable;
 }
 
 std::string TvnFkTable::Primary_Key_Name() const

@@ -150,7 +150,8 @@ protected:
 class TvnTable : public TvnTableCustom {
 public:
     // Raises EImportException "Table name "<name>" was not found in the Data Dictionary".
-    TvnTable(const std::string& aTableName, TTableList* aTableList);
+    // Kind vntProjTable: the key column names the lookup table each row belongs to.
+    TvnTable(const std::string& aTableName, TTableList* aTableList, TvnTableType Kind = vntTable);
     bool GetClearExisting() const override { return fClearExisting; }
     void SetClearExisting(bool Value) override { fClearExisting = Value; }
     void ClearTable(int BhId, int TrackId) override;
@@ -169,7 +170,7 @@ protected:
 
 class TvnFkTable : public TvnTable {
 public:
-    TvnFkTable(const std::string& aTableName, TTableList* aTableList);
+    TvnFkTable(const std::string& aTableName, TTableList* aTableList, TvnTableType Kind = vntFkTable);
     void ClearTable(int, int) override {}
     void AddRow() override;
     void SaveBlock(const TInputBlock& Block) override;

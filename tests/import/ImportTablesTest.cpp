@@ -6,6 +6,7 @@
 #include "tests/import/Import_Env.h"
 
 #include "import/tabular/Import_Location.h"
+#include "import/tabular/Import_Project_Tables.h"
 #include "import/tabular/Import_Pseudo.h"
 #include "settings/ProjectData.h"
 #include "import/tabular/Import_Tables.h"
@@ -475,4 +476,23 @@ TEST_F(TablesTest, CommentsJoinPerBorehole)
     Save("<Comments>\nBorehole Name\tComments\nB-1\ta\nB-1\tb\nB-2\tc\n</Comments>\n");
     list.reset();
     EXPECT_EQ(Rows("SELECT Name, replace(Comments, char(13, 10), '|') FROM Location ORDER BY Name"), "B-1|a|b\nB-2|c\nB-3|kept\n");
+}
+
+TEST_F(TablesTest, LookupTablesAreReplacedWholeAndContinueTheirOrder)
+{
+    Fresh(std::string(kBoreholes) +
+          "INSERT INTO ProjectTables (TableName, TableType) VALUES ('A', 'Contour'), ('C', 'Contour'), ('A', 'MinMaxColor');"
+          "INSERT INTO tContour (ProjectTablesId, SortOrder, Level) VALUES (1, 1, 10), (1, 3, 30), (2, 5, 50);");
+    const auto counts = Save("<Contour>\nTableName\tLevel\tLabel\nA\t100\tx\nA\t200\ty\nB\t7\tz\n</Contour>\n");
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts[0].first, 1);
+    auto& contour = static_cast<TvnProjTable&>(Table("tContour"));
+    EXPECT_EQ(contour.TableType, "Contour");
+    EXPECT_EQ(contour.GetWizardComment(), "Determine how the input fields are mapped to the \"Contour\" table's fields.");
+    // A continues after its highest stored order; the new table B starts at 1; C is untouched.
+    EXPECT_EQ(Rows("SELECT p.TableName, SortOrder, Level FROM tContour JOIN ProjectTables p USING (ProjectTablesId) "
+                   "ORDER BY 1, 2"),
+              "A|4.0|100.0\nA|5.0|200.0\nB|1.0|7.0\nC|5.0|50.0\n");
+    EXPECT_EQ(Rows("SELECT TableName, TableType FROM ProjectTables ORDER BY ProjectTablesId"),
+              "A|Contour\nC|Contour\nA|MinMaxColor\nB|Contour\n");
 }
