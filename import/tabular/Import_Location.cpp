@@ -4,6 +4,7 @@
 #include "core/CoordinateConverter.h"
 #include "core/TextHelpers.h"
 #include "database/Borehole_Records.h"
+#include "import/las/LAS_Reader_Vn.h"
 #include "import/tabular/Import_Report.h"
 #include "settings/Devavu.h"
 
@@ -54,13 +55,31 @@ void TvnLocTable::SetInserting(bool inserting)
     fCmd = qUpdate.get();
 }
 
-void TvnLocTable::SaveBlock(const TInputBlock& Block)
+void TvnLocTable::Decide_Conversion()
 {
     TvnFieldCustom* e = FindField("Easting");
     TvnFieldCustom* n = FindField("Northing");
     const TCoordinateConverter& c = *Global_Coordinate_Converter;
     ConvertCoords = e && n && e->Included() && n->Included() && !(c.InDat == c.OutDat);
     if (KeyLst.empty()) LoadKeys(false);
+}
+
+void TvnLocTable::SaveFields(TriZazizoReader& reader)
+{
+    auto* las = dynamic_cast<TLASReaderVn*>(&reader);
+    if (!las) throw EImportException("Saving Location from this reader is not built yet");
+    Decide_Conversion();
+    Devavu_Say("Saving " + reader.BlockTitle() + " data...");
+    while (reader.NextLine()) try {
+            if (las->SetFields(*this)) AddRow();
+        } catch (const std::exception& ex) {
+            Report_Import_Error("Error saving " + reader.BlockTitle(), "", false, ex.what());
+        }
+}
+
+void TvnLocTable::SaveBlock(const TInputBlock& Block)
+{
+    Decide_Conversion();
     Devavu_Say("Saving " + Caption + " data...");
     for (int i = 0; i < Block.LineCount() && !Poll_Global_Abort(); ++i) {
         const std::vector<std::string>& line = Block.Lines[static_cast<std::size_t>(i)];

@@ -17,6 +17,8 @@ public:
     // -1 for an empty name, 0 for a skipped or (without AddBHAsNeeded) unknown one.
     int GetFkId(const std::string& aName) override;
     void SaveBlock(const TInputBlock& Block) override;
+    // The Location record a LAS reader builds from its header (its header-only mode).
+    void SaveFields(TriZazizoReader& reader) override;
     void AddRow() override;
     void ClearTable(int, int) override {}
     // Picks the INSERT or the UPDATE (both prepared on first use for the block's mapping).
@@ -26,6 +28,7 @@ public:
     bool ConvertCoords = false;
 
 private:
+    void Decide_Conversion();
     // The coordinate-system columns of the input, and the collar converted.
     void Fill_Coordinates(const std::string& Name);
     void Scale_Depths();

@@ -1,6 +1,7 @@
 #include "import/tabular/Import_Pseudo.h"
 
 #include "core/CoordinateConverter.h"
+#include "import/las/LAS_Reader_Vn.h"
 #include "core/TextHelpers.h"
 #include "import/tabular/Import_Report.h"
 #include "settings/Devavu.h"
@@ -245,4 +246,17 @@ void TvnComments::ClearTable(int BhId, int)
     Write_Pending();
     fTableList->Connection().ExecSQL("UPDATE {id Location} SET {id Comments} = NULL WHERE {id BhId} = :Bhid", {TVariant(BhId)});
     BoreId = BhId;
+}
+
+void TvnComments::SaveFields(TriZazizoReader& reader)
+{
+    auto* las = dynamic_cast<TLASReaderVn*>(&reader);
+    if (!las || !las->SetComments(*this)) return;
+    TvnFieldCustom& bh = FieldByName("BhId");
+    if (bh.AsInteger() <= 0) return;
+    SetFkCtrlBrk(bh);
+    NeedToClear = false;
+    BoreId = bh.AsInteger();
+    fCommentLst.push_back(FieldByName("Comments").AsString());
+    Write_Pending();
 }

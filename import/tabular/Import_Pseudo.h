@@ -49,6 +49,8 @@ public:
     void AddRow() override;
     void ClearTable(int BhId, int TrackId) override;
     void PrepareQuery(const TInputBlock& Block) override;
+    // The comment of a LAS file, written at once.
+    void SaveFields(TriZazizoReader& reader) override;
 
     std::int32_t BoreId = 0;
 

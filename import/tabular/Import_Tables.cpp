@@ -3,6 +3,7 @@
 #include "core/Cancellation.h"
 #include "core/TextHelpers.h"
 #include "database/DictData.h"
+#include "import/las/LAS_Reader_Vn.h"
 #include "import/tabular/Import_Location.h"
 #include "import/tabular/Import_Pseudo.h"
 #include "import/tabular/Import_Project_Tables.h"
@@ -339,9 +340,42 @@ void TvnTableCustom::SaveBlock(const TInputBlock& Block)
     Report_Unresolved(Caption);
 }
 
-void TvnTableCustom::SaveFields(TriZazizoReader&)
+void TvnTableCustom::Save_Record(TLASReaderVn& reader)
 {
-    throw EImportException("Saving " + TableName + " from a well log is not built yet");
+    if (reader.SetFields(*this)) AddRow();
+}
+
+void TvnTableCustom::SaveFields(TriZazizoReader& reader)
+{
+    auto* las = dynamic_cast<TLASReaderVn*>(&reader);
+    if (!las) throw EImportException("Saving " + TableName + " from this reader is not built yet");
+    if (!fCmd || !fCmd->Prepared()) PrepareQuery(TInputBlock());
+    fCmd->Params().SetArraySize(std::max(reader.LineCount(), 10));
+    fInsCnt = 0;
+    const std::string title = reader.BlockTitle();
+    Devavu_Say("Saving " + title + " data...");
+    int taken = 0;
+    for (;;) {
+        bool more = false;
+        try {
+            more = reader.NextLine();
+        } catch (const std::exception& e) {
+            // A record the reader cannot read refuses the block: no partial block is saved.
+            Report_Import_Error("Error saving " + title, "", false,
+                                std::string(e.what()) + "\r\n" + std::to_string(taken) +
+                                    " records read, the block is not saved.");
+            fInsCnt = 0;
+            return;
+        }
+        if (!more || Aborted()) break;
+        ++taken;
+        try {
+            Save_Record(*las);
+        } catch (const std::exception& e) {
+            Report_Import_Error("Error saving " + title, "", false, e.what());
+        }
+    }
+    Execute_Rows("");
 }
 
 // ---------------------------------------------------------------- TvnTable
@@ -569,6 +603,14 @@ std::string TvnTrackTable::TrackTypeName() const
 }
 
 void TvnTrackTable::SetFkCtrlBrk(TvnFieldCustom& aField) { Register_Key(aField); }
+
+void TvnTrackTable::Save_Record(TLASReaderVn& reader)
+{
+    std::string track;
+    bool canInsert = false;
+    while (reader.SetTrack(*this, track, canInsert))
+        if (canInsert) AddRow();
+}
 
 void TvnTrackTable::ClearForKey()
 {

@@ -23,6 +23,7 @@
 #include <vector>
 
 class TdmDict;
+class TLASReaderVn;
 class TvnTableCustom;
 class TvnFkTable;
 
@@ -128,6 +129,9 @@ public:
     std::unique_ptr<TCtrlBrk> CtrlBrk;
 
 protected:
+    // One record of a well log: the ordinary tables take the record's fields, a curve table one
+    // row per curve.
+    virtual void Save_Record(TLASReaderVn& reader);
     // Lines skipped because their borehole is unknown or skipped, by the name the line gave.
     void Count_Unresolved(const TvnFieldCustom& Field, const std::string& Name);
     void Report_Unresolved(const std::string& Title);
@@ -199,6 +203,7 @@ public:
     void ClearTable(int BhId, int TrackId) override;
     void SetFkCtrlBrk(TvnFieldCustom& aField) override;
     TDataTrackType TrackType() const { return fTrackType; }
+    void Save_Record(TLASReaderVn& reader) override;
     // "Interval", "IText" ... the track type's table name, the prefix of its type-key column.
     std::string TrackTypeName() const;
 

@@ -5,6 +5,8 @@
 #include "tests/database/DmfTestEnv.h"
 #include "tests/import/Import_Env.h"
 
+#include "core/TextHelpers.h"
+#include "import/las/LAS_Reader_Vn.h"
 #include "import/tabular/Import_Location.h"
 #include "import/tabular/Import_Project_Tables.h"
 #include "import/tabular/Import_Pseudo.h"
@@ -495,4 +497,161 @@ TEST_F(TablesTest, LookupTablesAreReplacedWholeAndContinueTheirOrder)
               "A|4.0|100.0\nA|5.0|200.0\nB|1.0|7.0\nC|5.0|50.0\n");
     EXPECT_EQ(Rows("SELECT TableName, TableType FROM ProjectTables ORDER BY ProjectTablesId"),
               "A|Contour\nC|Contour\nA|MinMaxColor\nB|Contour\n");
+}
+
+// ---------------------------------------------------------------- LAS files into the tables
+
+namespace {
+
+const char* const kWellLog =
+    "~Version\nVERS. 2.0 : v\nWRAP. NO : w\n"
+    "~Well\nSTRT.M 10 :\nSTOP.M 14 :\nSTEP.M 1 :\nNULL. -999.25 :\nWELL. %s : well\n"
+    "~Parameter\nOPER. ACME : Operator\n"
+    "~Curve\nDEPT.M : depth\nGR.GAPI : gamma\nRHOB.G/C3 : density\nNPHI.V/V : neutron\n"
+    "~A\n10 50 2.5 0.3\n11 -999.25 2.6 0.31\n12 52 2.7 0.32\n13 53 2.8 0.33\n%s14 54 2.9 0.34\n";
+
+}  // namespace
+
+class LASTablesTest : public TablesTest {
+protected:
+    // The well log parsed and its data section prepared for a table: DEPT as "Depth", the
+    // curves by their names.
+    TLASReaderVn& Log(const std::string& well, const std::string& extra = "", bool curves = true)
+    {
+        char text[2048];
+        std::snprintf(text, sizeof text, kWellLog, well.c_str(), extra.c_str());
+        reader = std::make_unique<TLASReaderVn>();
+        EXPECT_TRUE(reader->ParseFile(Write("well.las", text)));
+        TLASSection* data = nullptr;
+        TLASSection* def = nullptr;
+        EXPECT_TRUE(reader->FindSection("Log", 0, lasColumnData, data));
+        EXPECT_TRUE(reader->FindSection("Log", 0, lasColumnDef, def));
+        cols.clear();
+        for (const auto& v : def->Vars) cols.push_back({true, v->Name == "DEPT" ? "Depth" : v->Name, v.get()});
+        reader->PrepToExtractData(*data, cols, curves);
+        return *reader;
+    }
+    std::unique_ptr<TLASReaderVn> reader;
+    std::vector<TLasCol> cols;
+};
+
+TEST_F(LASTablesTest, CurvesIntoATrackTable)
+{
+    const std::string before = std::string(kBoreholes) +
+                               "INSERT INTO PointType (Name) VALUES ('GR'), ('XX');"
+                               "INSERT INTO Point (BhId, PointTypeId, Depth, Value) VALUES (1, 1, 99, 1), (1, 2, 99, 2);";
+    struct Case {
+        const char* what;
+        int decimate;
+        bool filter;
+        bool nulls;
+        double conversion;
+        int rows;
+        const char* gr;  // Depth|Value of the GR rows
+    };
+    const Case cases[] = {
+        {"every curve of every record", 1, false, false, 0, 15, "10.0|50.0\n11.0|-999.25\n12.0|52.0\n13.0|53.0\n14.0|54.0\n"},
+        {"every second record", 2, false, false, 0, 9, "10.0|50.0\n12.0|52.0\n14.0|54.0\n"},
+        {"depths 11 to 12", 1, true, false, 0, 6, "11.0|-999.25\n12.0|52.0\n"},
+        {"nulls left null are not inserted", 1, false, true, -999.25, 14, "10.0|50.0\n12.0|52.0\n13.0|53.0\n14.0|54.0\n"},
+        {"nulls converted", 1, false, true, 0, 15, "10.0|50.0\n11.0|0.0\n12.0|52.0\n13.0|53.0\n14.0|54.0\n"},
+    };
+    for (const Case& c : cases) {
+        Fresh(before);
+        TLASReaderVn& r = Log("B-1");
+        r.DecimateInterval = c.decimate;
+        r.ODecimateInterval = 3;  // ordinary tables only
+        r.FilterDepths = c.filter;
+        r.FilterMin = 11;
+        r.FilterMax = 12;
+        r.ConvertNullVals = c.nulls;
+        r.NullConversion = c.conversion;
+        TvnTableCustom& point = Table("Point");
+        point.FieldByName("Depth").InputFieldNo = 0;
+        // Mapped so that it is bound; each curve's value replaces what the column gives.
+        point.FieldByName("Value").InputFieldNo = 1;
+        counter = {};
+        point.SaveFields(r);
+        conn->Commit();
+        EXPECT_EQ(counter.Savepoints, 1) << c.what;
+        // The old GR row of B-1 is replaced, its XX row stays.
+        EXPECT_EQ(Rows("SELECT count(*) FROM Point JOIN PointType USING (PointTypeId) WHERE Name <> 'XX'"),
+                  std::to_string(c.rows) + "\n")
+            << c.what;
+        EXPECT_EQ(Rows("SELECT Depth, Value FROM Point JOIN PointType USING (PointTypeId) WHERE Name = 'GR' ORDER BY Depth"),
+                  c.gr)
+            << c.what;
+        EXPECT_EQ(Rows("SELECT Name, SortOrder FROM PointType ORDER BY PointTypeId"), "GR|\nXX|\nRHOB|1.0\nNPHI|2.0\n")
+            << c.what;
+        EXPECT_EQ(Rows("SELECT count(*) FROM Point JOIN PointType USING (PointTypeId) WHERE Name = 'XX'"), "1\n") << c.what;
+    }
+}
+
+TEST_F(LASTablesTest, RecordsIntoAnOrdinaryTable)
+{
+    Fresh(kBoreholes);
+    TLASReaderVn& r = Log("B-2", "", false);
+    r.ODecimateInterval = 2;
+    r.DecimateInterval = 3;  // curves only
+    r.FilterDepths = true;   // curves only
+    r.FilterMin = r.FilterMax = 100;
+    r.ConvertNullVals = true;
+    r.NullConversion = -999.25;
+    TvnTableCustom& survey = Table("Orientation");
+    survey.FieldByName("Depth").InputFieldNo = 0;
+    survey.FieldByName("Azimuth").InputFieldNo = 1;
+    survey.SaveFields(r);
+    conn->Commit();
+    EXPECT_EQ(Rows("SELECT l.Name, Depth, Azimuth FROM Orientation JOIN Location l USING (BhId) ORDER BY Depth"),
+              "B-2|10.0|50.0\nB-2|12.0|52.0\nB-2|14.0|54.0\n");
+}
+
+TEST_F(LASTablesTest, TheBoreholeFromTheHeaderAndUnresolvedBoreholes)
+{
+    Fresh(kBoreholes);
+    TLASReaderVn& r = Log("W-9");
+    auto& loc = static_cast<TvnLocTable&>(Table("Location"));
+    TLASSection* params = nullptr;
+    ASSERT_TRUE(r.FindSection("Log", 0, lasParameter, params));
+    r.DataLine = std::make_unique<std::vector<std::unique_ptr<TLASDataItem>>>();
+    r.PrepBoreholeData(loc, {{true, "Comments", params->Vars[0].get()}});
+    r.SetBoreholeData(loc, "Name", r.WellName, lasString);
+    r.SetBoreholeData(loc, "Easting", "1,234.5", lasFloat);
+    r.SetBoreholeData(loc, "Northing", "10", lasFloat);
+    ASSERT_TRUE(r.Other);
+    EXPECT_EQ(r.Other->back(), "Operator [OPER] ............. ACME ");
+    r.SetIsLocTable(true);
+    loc.SaveFields(r);
+    r.SetIsLocTable(false);
+    Table("Comments").SaveFields(r);
+    conn->Commit();
+    EXPECT_EQ(Rows("SELECT Name, Easting, Northing, Comments FROM Location WHERE Name = 'W-9'"),
+              "W-9|1234.5|10.0|Operator [OPER] ............. ACME\n");
+
+    // A borehole skipped by the duplicate answer resolves to no borehole: its curves are refused.
+    Fresh(kBoreholes);
+    auto& again = static_cast<TvnLocTable&>(Table("Location"));
+    again.LoadKeys(true);
+    again.KeyLst["B-1"] = -1;
+    TLASReaderVn& skipped = Log("B-1");
+    TvnTableCustom& point = Table("Point");
+    point.FieldByName("Depth").InputFieldNo = 0;
+    point.SaveFields(skipped);
+    conn->Commit();
+    EXPECT_EQ(Rows("SELECT count(*) FROM Point"), "0\n");
+}
+
+TEST_F(LASTablesTest, AnUnreadableRecordSavesNoPartialBlock)
+{
+    Fresh(kBoreholes);
+    TLASReaderVn& r = Log("B-1", "13.5 1 2 3 4\n");
+    TvnTableCustom& point = Table("Point");
+    point.FieldByName("Depth").InputFieldNo = 0;
+    point.SaveFields(r);
+    conn->Commit();
+    Global_Error_Obj->CloseErrFile();
+    EXPECT_EQ(Rows("SELECT count(*) FROM Point"), "0\n");
+    const std::string errors = Error_Log();
+    EXPECT_NE(errors.find("well.las\", line 22: more values than the 4 columns of the section"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("4 records read, the block is not saved."), std::string::npos) << errors;
 }
