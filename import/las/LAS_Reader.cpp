@@ -558,7 +558,11 @@ bool TLASReader::Read_Record()
     auto store = [&] {
         if (col >= count)
             Record_Error("more values than the " + std::to_string(count) + " columns of the section");
-        items[col]->SetAsString(Trim(pending));
+        try {
+            items[col]->SetAsString(Trim(pending));
+        } catch (const EConvertError& e) {
+            Record_Error(std::string(e.what()) + " in column " + std::to_string(col + 1));
+        }
         ++col;
         pending.clear();
     };

@@ -178,6 +178,11 @@ void TCustomASCIIReader::OpenFromStringList(const std::vector<std::string>& Sour
     GetAvailableBlocks();
 }
 
+std::string TCustomASCIIReader::Where() const
+{
+    return " (\"" + fFilename + "\", line " + std::to_string(fLineIndex + 1) + ")";
+}
+
 bool TCustomASCIIReader::Next_Line(std::string& Line)
 {
     const char kept = Kept_Character();
@@ -283,7 +288,7 @@ bool TASCIIReader::MoveNext()
             while (Next_Line(line))
                 if (Is_Tag(line)) break;
             if (Is_Tag(line) && !Tag_Name(line).empty())
-                Report_Reader_Error(esError, "ASCII Reader error:", " unmatched closing tag: " + line + "\n Looking for ''");
+                Report_Reader_Error(esError, "ASCII Reader error:", " unmatched closing tag: " + line + "\n Looking for ''" + Where());
             return MoveNext();
         }
         b.Name = b.Title = name;
@@ -291,6 +296,8 @@ bool TASCIIReader::MoveNext()
         if (!Next_Line(line)) return false;
     } else {
         b.Name = b.Title = "untitled";
+        if (!AvailableBlocks.empty())
+            Report_Reader_Error(esWarning, "ASCII Reader error:", " text before the first tag is read as the block \"untitled\"" + Where());
     }
     if (ReadData) Log().Add("Reading " + b.Title + " data...");
     bool unitsNext = false;
@@ -305,7 +312,7 @@ bool TASCIIReader::MoveNext()
             }
             if (!Same_Text(Tag_Name(line), b.Name))
                 Report_Reader_Error(esError, "ASCII Reader error:",
-                                    " unmatched closing tag: " + line + "\n Looking for '" + b.Name + "'");
+                                    " unmatched closing tag: " + line + "\n Looking for '" + b.Name + "'" + Where());
             return true;
         }
         int kind = 0;
@@ -392,6 +399,7 @@ void TExcelReader::Open_Source()
     std::string message;
     if (!Read_Worksheet_Names(fFilename, fSheetNames, message)) {
         isFileOpen = false;
+        if (message.find(fFilename) == std::string::npos) message += " (\"" + fFilename + "\")";
         throw EImportException(message);
     }
 }

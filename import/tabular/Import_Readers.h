@@ -86,6 +86,8 @@ public:
 
 protected:
     virtual char Kept_Character() const { return 0; }
+    // " ("<file>", line <n>)" of the line last read, for the reports.
+    std::string Where() const;
     int fLineIndex = -1;
 };
 
