@@ -27,20 +27,6 @@ std::string TvnProjTable::GetWizardComment() const
     return "Determine how the input fields are mapped to the \"" + TableType + "\" table's fields.";
 }
 
-void TvnProjTable::SetFkCtrlBrk(TvnFieldCustom& aField)
-{
-    if (Same_Text(aField.FieldName, "ProjectTablesId")) Register_Key(aField);
-}
-
-void TvnProjTable::ClearForKey()
-{
-    if (!CtrlBrk) return;
-    const int i = CtrlBrk->Find("ProjectTablesId");
-    if (i < 0) return;
-    ClearTable(CtrlBrk->Keys[static_cast<std::size_t>(i)].KeyId, -1);
-    NeedToClear = false;
-}
-
 void TvnProjTable::ClearTable(int ProjectTablesId, int)
 {
     if (ProjectTablesId <= 0) DatabaseError("Project Tables Id was not set for " + TableName);

@@ -17,9 +17,7 @@ public:
     TvnProjTable(const std::string& aTableName, TTableList* aTableList);
     std::string GetWizardComment() const override;
     void AddRow() override { TvnTable::AddRow(); }
-    void ClearForKey() override;
     void ClearTable(int ProjectTablesId, int TrackId) override;
-    void SetFkCtrlBrk(TvnFieldCustom& aField) override;
     void LoadKeys(bool clear) override;
     int LookupKey(const std::string& name) override;
     int GetFkId(const std::string& aName) override;
@@ -28,6 +26,9 @@ public:
     std::string TableType;
     // Per lookup table: [next sort order, ProjectTablesId].
     std::vector<std::pair<double, int>> Order;
+
+protected:
+    std::string Clear_Key_Name() const override { return "ProjectTablesId"; }
 
 private:
     std::set<int> fCleared;

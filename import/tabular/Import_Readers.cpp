@@ -73,6 +73,19 @@ void Add_Project_Blocks(TExpectedBlocks& list, bool Sheets)
 
 const std::string kPenBlock = "Field Scout SC900";
 
+// A block titled "Units" is read in full; ReadData is put back when the block is read.
+class TFlag_Restore {
+public:
+    explicit TFlag_Restore(bool& Flag) : flag_(Flag), value_(Flag) {}
+    ~TFlag_Restore() { flag_ = value_; }
+    TFlag_Restore(const TFlag_Restore&) = delete;
+    TFlag_Restore& operator=(const TFlag_Restore&) = delete;
+
+private:
+    bool& flag_;
+    bool value_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- TCustomReader
@@ -274,12 +287,7 @@ bool TASCIIReader::MoveNext()
     std::string line;
     if (!Next_Line(line)) return false;
     TInputBlock& b = Current();
-    const bool saved = ReadData;
-    struct Restore {
-        bool& flag;
-        bool value;
-        ~Restore() { flag = value; }
-    } restore{ReadData, saved};
+    TFlag_Restore restore(ReadData);
     const bool untitled = !(Is_Tag(line) && !AvailableBlocks.empty());
     if (!untitled) {
         const std::string name = Tag_Name(line);
@@ -442,12 +450,7 @@ bool TExcelReader::MoveNext()
     if (fCurExBlock >= static_cast<int>(AvailableBlocks.size())) return false;
     TInputBlock& b = Current();
     b.Name = AvailableBlocks[static_cast<std::size_t>(fCurExBlock)].first;
-    const bool saved = ReadData;
-    struct Restore {
-        bool& flag;
-        bool value;
-        ~Restore() { flag = value; }
-    } restore{ReadData, saved};
+    TFlag_Restore restore(ReadData);
     if (Match_Expected(b.Name, b.Title)) ReadData = true;
     int sheet = 0;
     for (std::size_t i = 0; i < fSheetNames.size(); ++i)

@@ -271,13 +271,13 @@ void TvnTableCustom::Register_Key(TvnFieldCustom& aField)
 
 void TvnTableCustom::SetFkCtrlBrk(TvnFieldCustom& aField)
 {
-    if (Same_Text(aField.FieldName, "BhId")) Register_Key(aField);
+    if (Same_Text(aField.FieldName, Clear_Key_Name())) Register_Key(aField);
 }
 
 void TvnTableCustom::ClearForKey()
 {
     if (!CtrlBrk) return;
-    const int i = CtrlBrk->Find("BhId");
+    const int i = CtrlBrk->Find(Clear_Key_Name());
     if (i < 0) return;
     ClearTable(CtrlBrk->Keys[static_cast<std::size_t>(i)].KeyId, -1);
     NeedToClear = false;

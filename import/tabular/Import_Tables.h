@@ -129,6 +129,8 @@ public:
     std::unique_ptr<TCtrlBrk> CtrlBrk;
 
 protected:
+    // The key whose change clears the table's rows ("BhId"; a lookup target's table key).
+    virtual std::string Clear_Key_Name() const { return "BhId"; }
     // One record of a well log: the ordinary tables take the record's fields, a curve table one
     // row per curve.
     virtual void Save_Record(TLASReaderVn& reader);
