@@ -73,17 +73,18 @@ void Log(const std::string& line) { Current_Logger->Add(line); }
 
 bool Is_Binary_Workbook_Name(const std::string& File_Name) { return Same_Text(Extract_File_Ext(File_Name), ".xls"); }
 
-bool Read_Worksheet_Cells(const std::string& File_Name, int Sheet, TWorksheet_Cells& Cells, std::string& Message)
+namespace {
+
+// The workbook opened with headers off and text fields; null with Message set when it cannot be.
+GDALDatasetH Open_Workbook(const std::string& File_Name, std::string& Message)
 {
-    Cells = TWorksheet_Cells();
     Message.clear();
     try {
         LoadGDAL();
     } catch (const std::exception& e) {
         Message = e.what();
-        return false;
+        return nullptr;
     }
-    TXlsx_Read_Scope scope;
     const char* const drivers[] = {"XLSX", nullptr};
     const char* const options[] = {"HEADERS=DISABLE", "FIELD_TYPES=STRING", nullptr};
     GDALDatasetH ds = GDALOpenEx(File_Name.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, options, nullptr);
@@ -91,12 +92,35 @@ bool Read_Worksheet_Cells(const std::string& File_Name, int Sheet, TWorksheet_Ce
         const std::string reason = TXlsx_Read_Scope::Last_Message();
         Message = "Error: Excel import failed: " +
                   (reason.empty() ? "The file is not an Excel workbook: " + File_Name : reason);
-        return false;
     }
-    struct Closer {
-        GDALDatasetH ds;
-        ~Closer() { GDALClose(ds); }
-    } closer{ds};
+    return ds;
+}
+
+struct TDataset_Closer {
+    GDALDatasetH ds;
+    ~TDataset_Closer() { if (ds) GDALClose(ds); }
+};
+
+}  // namespace
+
+bool Read_Worksheet_Names(const std::string& File_Name, std::vector<std::string>& Names, std::string& Message)
+{
+    Names.clear();
+    TXlsx_Read_Scope scope;
+    GDALDatasetH ds = Open_Workbook(File_Name, Message);
+    if (!ds) return false;
+    TDataset_Closer closer{ds};
+    for (int i = 0; i < GDALDatasetGetLayerCount(ds); ++i) Names.emplace_back(OGR_L_GetName(GDALDatasetGetLayer(ds, i)));
+    return true;
+}
+
+bool Read_Worksheet_Cells(const std::string& File_Name, int Sheet, TWorksheet_Cells& Cells, std::string& Message)
+{
+    Cells = TWorksheet_Cells();
+    TXlsx_Read_Scope scope;
+    GDALDatasetH ds = Open_Workbook(File_Name, Message);
+    if (!ds) return false;
+    TDataset_Closer closer{ds};
 
     Cells.Sheet_Count = GDALDatasetGetLayerCount(ds);
     if (Sheet < 1) {

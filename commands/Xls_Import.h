@@ -25,6 +25,10 @@ struct TWorksheet_Cells {
 // failed: " line; the line is returned in Message and the result is false.
 bool Read_Worksheet_Cells(const std::string& File_Name, int Sheet, TWorksheet_Cells& Cells, std::string& Message);
 
+// The worksheet names of a workbook in sheet order; false with the "Error: Excel import
+// failed: " line in Message when it cannot be read.
+bool Read_Worksheet_Names(const std::string& File_Name, std::vector<std::string>& Names, std::string& Message);
+
 // True for a name with the old binary workbook extension ".xls" (case ignored).
 bool Is_Binary_Workbook_Name(const std::string& File_Name);
 

@@ -4,6 +4,7 @@
 #include "boreholes/ui/SelectBoreholes_Dialog.h"
 #include "manager/ui/BM.h"
 #include "manager/ui/Manager_UI.h"
+#include "import/ui/Import_UI.h"
 #include "commands/ui/Commands_UI.h"
 #include "shell/ui/Compiler_Windows.h"
 #include "coords/ui/Coords_UI.h"
@@ -48,6 +49,7 @@ void Install_Program_Windows()
     Install_Database_UI();
     Install_Boreholes_UI();
     Install_Manager_UI();
+    Install_Import_UI();
     Set_Select_Boreholes_Subsite_Editor([] { EditSubsite(); });
     // The Borehole Manager fills its dock; a change of the project's units rebuilds it.
     Set_Borehole_Manager_Builder([](QWidget* Dock) {

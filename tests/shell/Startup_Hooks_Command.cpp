@@ -29,6 +29,7 @@
 #include "compilers/common/Scattergram.h"
 #include "compilers/striplog3d/Track_Limits.h"
 #include "datasheet/Orientation_Extract.h"
+#include "import/tabular/Overwrite_Options.h"
 #include "settings/Logger.h"
 #include "settings/ui/App_Windows.h"
 #include "shell/ui/VNmain.h"
@@ -54,6 +55,7 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_New_Table_Dialog", Swapped_In(Set_New_Table_Dialog));
     add("Set_Launch_Command", Swapped_In(Set_Launch_Command));
     add("Set_Morph_Frame_Launcher", Swapped_In(Set_Morph_Frame_Launcher));
+    add("Set_Overwrite_Options_Maker", Swapped_In(Set_Overwrite_Options_Maker));
     add("Set_Local_Origin_Dialog", Swapped_In(Set_Local_Origin_Dialog));
     add("Set_Memory_Warning_Hook", Swapped_In(Set_Memory_Warning_Hook));
     add("Set_Track_Limits_Reader", Swapped_In(Set_Track_Limits_Reader));

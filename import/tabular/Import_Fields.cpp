@@ -1,0 +1,255 @@
+#include "import/tabular/Import_Fields.h"
+
+#include "core/Conversions.h"
+#include "core/TextHelpers.h"
+#include "database/VnDmF.h"
+#include "import/tabular/Import_Tables.h"
+
+#include <cmath>
+
+namespace {
+
+// Everything from the first decimal separator on cut off.
+std::string Cut_Decimals(const std::string& text)
+{
+    const std::string& sep = User_Format.DecimalSeparator;
+    const std::size_t p = sep.empty() ? std::string::npos : text.find(sep);
+    return p == std::string::npos ? text : text.substr(0, p);
+}
+
+bool Parse_Integer(const std::string& text, int& value)
+{
+    int code = 0;
+    Parse_Int_Code(Strip_Thousands_Separators(Trim(text)), value, code);
+    return code == 0;
+}
+
+std::string Locale_Float(double x) { return Float_To_General_Text(x == 0 ? 0.0 : x, User_Format); }
+
+const TTableList* List_Of(const TvnFieldCustom& f) { return f.fTable ? f.fTable->TableList() : nullptr; }
+
+}  // namespace
+
+TvnFieldType ColTypeFt(const std::string& sType)
+{
+    if (sType == "Boolean") return TvnFieldType::lfBoolean;
+    if (sType == "Datetime") return TvnFieldType::lfDateTime;
+    if (sType == "Float") return TvnFieldType::lfFloat;
+    if (sType == "Integer" || sType == "Color") return TvnFieldType::lfInteger;
+    if (sType == "Line") return TvnFieldType::lfLine;
+    if (sType == "Pattern") return TvnFieldType::lfPattern;
+    if (sType == "Symbol") return TvnFieldType::lfSymbol;
+    if (sType == "Memo") return TvnFieldType::lfMemo;
+    if (sType == "String" || sType == "List") return TvnFieldType::lfString;
+    if (sType == "BitmapFile") return TvnFieldType::lfBitmapFile;
+    return TvnFieldType::lfUnknown;
+}
+
+double Round_Dec_Plcs(double x, int DecPlcs)
+{
+    const double scale = std::pow(10.0, -DecPlcs);
+    const double v = x * scale;
+    const double low = std::floor(v);
+    const double rest = v - low;
+    double r;
+    if (std::fabs(rest - 0.5) < 1e-9 * std::max(1.0, std::fabs(v))) r = std::fmod(low, 2.0) == 0 ? low : low + 1;
+    else r = std::round(v);
+    const double result = r / scale;
+    return result == 0 ? 0.0 : result;
+}
+
+// ---------------------------------------------------------------- TvnFieldCustom
+
+void TvnFieldCustom::ClearMapping()
+{
+    InputFieldNo = -1;
+    fValue.clear();
+    fNull = true;
+}
+
+void TvnFieldCustom::SetValue(const std::string& Text)
+{
+    if (Text.empty()) return Store("");
+    switch (FieldType) {
+    case TvnFieldType::lfBoolean:
+        fValue = Text_To_Bool(Text) ? "True" : "False";
+        fNull = false;
+        return;
+    case TvnFieldType::lfDateTime: {
+        TDateTime d = 0;
+        if (Try_Text_To_DateTime_Fmt(Text, d, User_Format)) {
+            fValue = DateTime_To_Text(d, User_Format);
+            fNull = false;
+        } else Store("");
+        return;
+    }
+    case TvnFieldType::lfFloat: {
+        const double x = Text_To_Float_Def(Strip_Thousands_Separators(Text), kNoValue);
+        if (x == kNoValue) return Store("");
+        return Store(Locale_Float(x));
+    }
+    case TvnFieldType::lfInteger:
+    case TvnFieldType::lfLine:
+    case TvnFieldType::lfSymbol:
+    case TvnFieldType::lfPattern: {
+        const std::string cut = Trim(Cut_Decimals(Text));
+        int v = 0;
+        if (!Parse_Integer(cut, v)) return Store("");
+        // "-0" (from -0.5) is stored as 0.
+        return Store(v == 0 ? std::string("0") : cut);
+    }
+    default:
+        return Store(Text);
+    }
+}
+
+bool TvnFieldCustom::AsBoolean() { return Text_To_Bool(GetValue()); }
+void TvnFieldCustom::SetAsBoolean(bool v) { Store(v ? "True" : "False"); }
+
+TDateTime TvnFieldCustom::AsDateTime()
+{
+    if (IsNull()) return 0;
+    TDateTime d = 0;
+    return Try_Text_To_DateTime_Fmt(GetValue(), d, User_Format) ? d : 0;
+}
+
+void TvnFieldCustom::SetAsDateTime(TDateTime v) { Store(v == 0 ? std::string() : DateTime_To_Text(v, User_Format)); }
+
+double TvnFieldCustom::AsFloat()
+{
+    if (IsNull()) return kNoValue;
+    return Text_To_Float_Def(Strip_Thousands_Separators(GetValue()), kNoValue);
+}
+
+void TvnFieldCustom::SetAsFloat(double v) { Store(v == kNoValue ? std::string() : Locale_Float(v)); }
+
+int TvnFieldCustom::AsInteger()
+{
+    if (IsNull()) return 0;
+    int v = 0;
+    return Parse_Integer(Cut_Decimals(GetValue()), v) ? v : 0;
+}
+
+void TvnFieldCustom::SetAsInteger(int v)
+{
+    fValue = std::to_string(v);
+    fNull = false;
+}
+
+void TvnFieldCustom::SetAsString(const std::string& v)
+{
+    const bool cut = (FieldType == TvnFieldType::lfString || FieldType == TvnFieldType::lfFmtString || FieldType == TvnFieldType::lfBitmapFile) && Size >= 0 &&
+                     Utf8_Length(v) > static_cast<std::size_t>(Size);
+    Store(cut ? Utf8_Head(v, static_cast<std::size_t>(Size)) : v);
+}
+
+TVN_Units TvnFieldCustom::AsVnUnit() { return IsNull() ? Units_Undefined : Units_From_Text(GetValue()); }
+void TvnFieldCustom::SetAsVnUnit(TVN_Units v) { Store(v == Units_Undefined ? std::string() : Units_Enum_Name(v)); }
+
+TVariant TvnFieldCustom::AsVariant()
+{
+    if (IsNull()) return TVariant();
+    switch (FieldType) {
+    case TvnFieldType::lfBoolean: return TVariant(AsBoolean());
+    case TvnFieldType::lfDateTime: {
+        const TDateTime d = AsDateTime();
+        return d == 0 ? TVariant() : TVariant::DateTime(d);
+    }
+    case TvnFieldType::lfFloat: {
+        const double x = AsFloat();
+        return x == kNoValue ? TVariant() : TVariant(x);
+    }
+    case TvnFieldType::lfInteger:
+    case TvnFieldType::lfLine:
+    case TvnFieldType::lfSymbol:
+    case TvnFieldType::lfPattern: return TVariant(AsInteger());
+    default: return TVariant(GetValue());
+    }
+}
+
+void TvnFieldCustom::SetAsVariant(const TVariant& v)
+{
+    if (v.IsNull()) Store("");
+    else SetValue(v.AsString());
+}
+
+// ---------------------------------------------------------------- subclasses
+
+TvnField::TvnField(const TDict_Field_Def& Def)
+{
+    FieldType = ColTypeFt(Def.ColType);
+    if (FieldType == TvnFieldType::lfUnknown) throw EImportException("Unknown field type for field \"" + Def.ShortDesc + "\".");
+    Caption = Def.ShortDesc;
+    FieldName = Def.FieldName;
+    Size = Def.Size;
+    Default = Def.DefaultValue;
+    Required = Def.Required;
+    Pk = Def.PrimaryKey;
+    Fk = Def.ForeignKey;
+    if (FieldType == TvnFieldType::lfBoolean && Trim(Default).empty()) Default = "False";
+    ClearMapping();
+}
+
+void TvnDepthField::SetValue(const std::string& Text)
+{
+    const double x = Text_To_Float_Def_Fmt(Text, User_Format, kNoValue);
+    if (x == kNoValue) return Store("");
+    const TTableList* list = List_Of(*this);
+    const double m = list ? list->DepthMultiplier : 1.0;
+    Store(Locale_Float(Round_Dec_Plcs(x * m, list ? list->DecPlcs : -2)));
+}
+
+void TvnInclineField::SetValue(const std::string& Text)
+{
+    const double x = Text_To_Float_Def_Fmt(Text, User_Format, kNoValue);
+    if (x == kNoValue) return Store("");
+    const TTableList* list = List_Of(*this);
+    Store(Locale_Float(Round_Dec_Plcs(Tdmf::NewInclination(x, NewInclin, CurInclin), list ? list->DecPlcs : -2)));
+}
+
+std::string TvnOrderField::GetValue()
+{
+    if (Included()) return fValue;
+    auto* table = dynamic_cast<TvnFkTable*>(fTable);
+    if (!table) return fValue;
+    return Locale_Float(table->GetSortOrder());
+}
+
+TvnFkField::TvnFkField(const TDict_Field_Def& Def) : TvnField(Def)
+{
+    FkTableName = Def.FkTableName;
+    FkFieldName = Def.FkFieldName;
+    FkResultName = Def.FkResultName;
+    Size = Def.FkResultSize;
+    Caption = Def.FkResultDesc;
+}
+
+void TvnFkField::SetValue(const std::string& Text)
+{
+    if (Text.empty() || !FkTable) return Store("");
+    const int id = FkTable->GetFkId(Size > 0 ? Utf8_Head(Text, static_cast<std::size_t>(Size)) : Text);
+    Store(id < 0 ? std::string() : std::to_string(id));
+}
+
+namespace {
+void Fixed_Key(TvnFkField& f, const char* caption, const char* name, int size, const char* table, const char* result)
+{
+    f.Caption = caption;
+    f.FieldName = name;
+    f.FieldType = TvnFieldType::lfInteger;
+    f.Size = size;
+    f.Required = true;
+    f.Fk = true;
+    f.FkTableName = table;
+    f.FkFieldName = name;
+    f.FkResultName = result;
+    f.ClearMapping();
+}
+}  // namespace
+
+TvnBhIdField::TvnBhIdField() { Fixed_Key(*this, "Borehole Name", "BhId", 80, "Location", "Name"); }
+
+TvnProjectTablesIdField::TvnProjectTablesIdField()
+{
+    Fixed_Key(*this, "Table Name", "ProjectTablesId", 50, "ProjectTables", "TableName");
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Targets that insert no rows of their own. The units target reads one line with the input's
+// coordinate system and units: its values tell the converter what the input coordinates are,
+// and it sets the project's area, volume and mass units; a unit outside its allowed set is
+// reported ("Units Warning", "Invalid %s Type: %s") and the line is not applied. The comments
+// target collects comment lines per borehole and writes them, joined by line breaks, into the
+// Location "Comments" column (a borehole named in the block loses its old comment). The
+// dimensions target is not built yet.
+
+#include "import/tabular/Import_Tables.h"
+
+#include "core/VnUnits.h"
+
+class TvnPseudoTable : public TvnTableCustom {
+public:
+    TvnPseudoTable(const std::string& aTableName, TTableList* aTableList);
+    void ClearTable(int, int) override {}
+    void PrepareQuery(const TInputBlock&) override {}
+    // Only the block's first line is used.
+    void SaveBlock(const TInputBlock& Block) override;
+
+protected:
+    // A required, unmapped field whose default is Value.
+    TvnFieldCustom& AddPseudoField(const std::string& Caption, const std::string& Name, TvnFieldType Type,
+                                   const std::string& Value);
+};
+
+class TvnUnitsTable : public TvnPseudoTable {
+public:
+    TvnUnitsTable(const std::string& aTableName, TTableList* aTableList);
+    std::string GetWizardComment() const override;
+    bool ParseString(const std::vector<std::string>& st) override;
+    void AddRow() override;
+    // The eight coordinate fields from a record, and back into one.
+    void InitializeVnUnits(const TUnitz& Units);
+    void UpdateVnUnits(TUnitz& Unitz);
+    // Into the converter's input side.
+    void UpdateVnUnits();
+};
+
+class TvnComments : public TvnTableCustom {
+public:
+    // The list's Location target must be there (it resolves the borehole names).
+    TvnComments(const std::string& aTableName, TTableList* aTableList);
+    // Writes the comments still pending.
+    ~TvnComments() override;
+    std::string GetWizardComment() const override;
+    bool ParseString(const std::vector<std::string>& st) override;
+    void AddRow() override;
+    void ClearTable(int BhId, int TrackId) override;
+    void PrepareQuery(const TInputBlock& Block) override;
+    // The comment of a LAS file, written at once.
+    void SaveFields(TriZazizoReader& reader) override;
+
+    std::int32_t BoreId = 0;
+
+private:
+    void Write_Pending();
+    std::string tempComment;
+    std::vector<std::string> fCommentLst;
+    std::unique_ptr<TFDCommand> fUpdate;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// Helpers of the import tests: a private folder, a log that keeps its lines (installed as the
+// program's log), and readers over text written into the folder.
+
+#include "import/tabular/Import_Readers.h"
+#include "settings/Logger.h"
+#include "tests/database/DbTestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class ImportTest : public ::testing::Test {
+protected:
+    void SetUp() override { Set_Current_Logger(&log); }
+    void TearDown() override { Set_Current_Logger(nullptr); }
+
+    // A file of the folder with the text; its full name.
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        Write_Bytes(tmp.file(name), text);
+        return tmp.file(name);
+    }
+    // A project text reader on the text, its blocks listed.
+    std::unique_ptr<TASCIIReaderVn> Text_Reader(const std::string& text, bool titles = true, bool units = false)
+    {
+        auto r = std::make_unique<TASCIIReaderVn>();
+        r->SetFilename(Write("in.txt", text));
+        r->Current().hasColTitles = titles;
+        r->Current().hasColUnits = units;
+        r->GetAvailableBlocks();
+        return r;
+    }
+    int Lines_With(const std::string& part) const
+    {
+        int n = 0;
+        for (const auto& l : log.Lines) n += l.find(part) != std::string::npos;
+        return n;
+    }
+
+    TempFolder tmp;
+    TRecordingLogger log;
+};
