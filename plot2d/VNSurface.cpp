@@ -1,6 +1,7 @@
 #include "plot2d/VNSurface.h"
 
 #include "core/Geometry.h"
+#include "plot2d/Font_Face.h"
 #include "plot2d/ZbHeader7.h"
 #include "plot2d/ZbTextMetrics.h"
 #include "platform/Exceptions.h"
@@ -747,7 +748,7 @@ void TVNSurface::Draw_Plain_Text(QPainter& p, const std::string& text, const std
     bool has_super = false, has_sub = false;
     if (coded)
         Split_Coded_Text(text, main_line, super_line, sub_line, has_super, has_sub);
-    const std::string face = coded ? std::string("Lucida Sans Typewriter") : FontName;
+    const std::string face = coded ? std::string("Lucida Sans Typewriter") : Drawing_Face(FontName);
     QFont font(QString::fromStdString(face));
     font.setPixelSize(px);
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -1,6 +1,7 @@
 #include "plot2d/ZbTextMetrics.h"
 
 #include "core/TextHelpers.h"
+#include "plot2d/Font_Face.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -21,7 +22,7 @@ constexpr double Reference_Pixels = 256.0;
 
 QFont Reference_Font(const std::string& FontName, std::uint8_t FontStyle)
 {
-    QFont f(QString::fromStdString(FontName));
+    QFont f(QString::fromStdString(Drawing_Face(FontName)));
     f.setPixelSize(static_cast<int>(Reference_Pixels));
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setBold((FontStyle & 1) != 0);

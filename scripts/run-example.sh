@@ -4,8 +4,8 @@
 # grid, its contour map and a picture of the map; then M2-solid.VnPlaylist models the boreholes'
 # lithology as a solid (command 450), writes it as a 3D scene and renders the scene to a picture
 # (command 1092); last M3-logs.VnPlaylist draws the strip log of borehole EX-1 (command 769), a
-# log section along the route stored in the project (command 470) and a borehole location map
-# (command 93), each as a 2D diagram and a picture; M4-charts.VnPlaylist draws charts of the
+# log section along the route stored in the project with its strata correlated (command 851) and a
+# borehole location map (command 93), each as a 2D diagram and a picture; M4-charts.VnPlaylist draws charts of the
 # example's small datasheets: a scattergram with its regression (command 666), a Piper diagram
 # (532) and box plots (1065) of the water samples, a stereonet of the joints (743) and a map of
 # grain-size ternary diagrams at the boreholes (799), each as a 2D diagram and a picture. Before

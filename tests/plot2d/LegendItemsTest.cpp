@@ -5,6 +5,7 @@
 #include "Plot2dDrawSupport.h"
 #include "plot2d/Clip_VNZ.h"
 #include "plot2d/Diagram.h"
+#include "plot2d/Font_Face.h"
 #include "plot2d/Zb_Project_Tables.h"
 #include "plot2d/ZbLegends.h"
 #include "plot2d/ZbObjectFactory.h"
@@ -134,6 +135,19 @@ TEST(TextExtents, MeasuresFollowTheRulesOfTheSpecialCases)
     EXPECT_NEAR(r2.Get_Width(), r1.Get_Width(), 1e-9);
     EXPECT_EQ(Min_Of_4(3, -1, 2, 0), -1);
     EXPECT_EQ(Max_Of_4(3, -1, 2, 7), 7);
+}
+
+TEST(TextExtents, AnItemWithoutFontNameDrawsInArial)
+{
+    // A builder's pattern legend names no font: its captions must not fall to whatever face the
+    // font system picks for an empty name (a symbol or math font draws them as glyph soup).
+    EXPECT_EQ(Drawing_Face(""), "Arial");
+    EXPECT_EQ(Drawing_Face("  "), "Arial");
+    EXPECT_EQ(Drawing_Face("Courier New"), "Courier New");
+    EXPECT_DOUBLE_EQ(Text_Width("Lower Sandstone", "", 10), Text_Width("Lower Sandstone", "Arial", 10));
+    const TText_Cell_Metrics none = Text_Cell_Metrics(""), arial = Text_Cell_Metrics("Arial");
+    EXPECT_DOUBLE_EQ(none.Ascent, arial.Ascent);
+    EXPECT_DOUBLE_EQ(none.Descent, arial.Descent);
 }
 
 TEST(TextExtents, FittingShrinksToTheBoxAndRefusesABoxWithoutRoom)
