@@ -302,6 +302,10 @@ void TDBBaseData::OpenFromFolder(const TIniFileLookup& lookup)
         }
         SearchForDbOnDisk(fFolder, Conn->Params());
         const std::string found = Conn->Params().Database();
+        // No database file at all: nothing to rename or use. Whoever opens the project says
+        // that its database is missing.
+        std::error_code missing;
+        if (!fs::is_regular_file(found, missing)) return;
         const TFoundChoice choice = AskAboutFoundDatabase(found);
         if (choice == TFoundChoice::Cancel) {
             Conn = nullptr;

@@ -8,6 +8,7 @@
 #include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
 #include "platform/DbErrors.h"
+#include "platform/Exceptions.h"
 #include "platform/Dialogs.h"
 #include "settings/Devavu.h"
 #include "settings/Devavu2.h"
@@ -71,6 +72,16 @@ std::string Day_Text(int day)
     return std::to_string(y) + "." + std::to_string(m) + "." + std::to_string(d);
 }
 
+// The local database file (SQLite, Access) that a folder's settings name and that is not there;
+// empty for a server database or one that exists.
+std::string Missing_Local_Database(const TFolderDescription& desc)
+{
+    const std::string driver = Param_Value(desc.Params, "DriverID");
+    if (!Same_Text(driver, "SQLite") && !Same_Text(driver, "MSAcc")) return std::string();
+    const std::string file = Param_Value(desc.Params, "Database");
+    return !Trim(file).empty() && !File_Exists(file) ? file : std::string();
+}
+
 std::string Html_Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 void Log(const std::string& line) { Current_Logger->Add(line); }
@@ -97,6 +108,7 @@ private:
     void Create_Database();
     void Report(const std::exception& e);
     void Rollback();
+    bool Ask_Create_Missing_Database(const std::string& File);
     void Fail(const std::string& message) { throw Exception(message); }
     std::string Failed_Open_Message(const std::exception& e);
 
@@ -210,9 +222,16 @@ void TFolderChange::Open_New(const std::string&)
                    "<p><small><font color=\"blue\">Do you wish to proceed?</font></small></p>";
             if (!Html_Confirm(msg)) throw EChangeFolderError("Project is from a previous version of Vantrel and was not upgraded.");
             GetNewDbSettings(std::string(), true);
-        } else if (!desc.Connected) {
+        } else if (!desc.Connected && (Missing_Local_Database(desc).empty() || Dialog_Batch_Mode())) {
             Fail("<br><p><b>Could not open the project's database.</b></p><p><i>" + Html_Quoted(P) + "</i></p>");
         } else if (list_.empty()) {
+            // A database file that is gone: one question, and a new empty one in its place.
+            if (!desc.Connected) {
+                const std::string missing = Missing_Local_Database(desc);
+                if (!Ask_Create_Missing_Database(missing))
+                    throw EAbort("The project's database " + missing + " is missing; the project was not opened.");
+                create_ = true;
+            }
             list_ = desc.Params;
             proj_.UserId = desc.UserId;
             proj_.Password = desc.Password;
@@ -514,9 +533,31 @@ void TFolderChange::Open_Loop()
     }
 }
 
+bool TFolderChange::Ask_Create_Missing_Database(const std::string& File)
+{
+    TTaskDialog dlg;
+    dlg.Caption = "Project Database Not Found";
+    dlg.Title = "The database of this project is missing";
+    dlg.Text = File;
+    dlg.ExpandedText = "The project folder \"" + Exclude_Trailing_Separator(P) + "\" names the database \"" + File +
+                       "\", but neither that file nor any other database is in the folder: it may have been moved, "
+                       "renamed or deleted. Create a new, empty database to go on with this folder, or cancel and "
+                       "open the project again once its database is back.";
+    dlg.MainIcon = mtWarning;
+    dlg.CommonButtons = {mbCancel};
+    dlg.CommandLinks = true;
+    dlg.Buttons = {{100, "Create a new, empty database", ""}};
+    dlg.DefaultButton = mrCancel;
+    dlg.BatchResult = mrCancel;
+    dlg.Execute();
+    return dlg.ModalResult == 100;
+}
+
 void TFolderChange::Report(const std::exception& e)
 {
-    if (dynamic_cast<const EChangeFolderError*>(&e)) {
+    if (dynamic_cast<const EAbort*>(&e)) {
+        Log(e.what());  // the user said no: nothing more to show
+    } else if (dynamic_cast<const EChangeFolderError*>(&e)) {
         Message_Dlg(e.what(), mtInformation, {mbOK});
     } else if (dynamic_cast<const EDatabaseLoginError*>(&e)) {
         Message_Dlg(std::string("The Project was not changed. ") + e.what(), mtError, {mbOK});

@@ -101,18 +101,23 @@ void TAppBar::Create_Pulldowns()
     pal.setColor(QPalette::WindowText, Qt::gray);
     Applications_Label->setPalette(pal);
     Applications_Label->setAttribute(Qt::WA_TranslucentBackground);
-    Applications_Label->adjustSize();
-    Applications_Label->move(Graphics_Group->geometry().right() + 1 + 12,
-                             (Main_Panel->height() - Applications_Label->height()) / 2);
+    // In the row, not at a place taken from a layout not yet done: it keeps beside the groups
+    // however wide they become.
+    auto* row = static_cast<QHBoxLayout*>(Main_Panel->layout());
+    const int after = row->indexOf(Graphics_Group) + 1;
+    row->insertWidget(after, Applications_Label, 0, Qt::AlignVCenter);
+    row->insertSpacing(after, std::max(0, 12 - row->spacing()));
     Applications_Label->show();
 }
 
 void TAppBar::Load_And_Display_Popup(QToolButton* Sender)
 {
-    const bool had_menu = Sender->menu() != nullptr;
     Show_Popup_Builder_Menu(Sender, nullptr, 0);
-    // A new menu drops down once the click is over; later clicks drop it down themselves.
-    if (!had_menu && Sender->menu()) QMetaObject::invokeMethod(Sender, &QToolButton::showMenu, Qt::QueuedConnection);
+    if (!Sender->menu()) return;
+    // Every click drops the menu down as the first one does, after the button is released; the
+    // press opens nothing.
+    Sender->setPopupMode(QToolButton::DelayedPopup);
+    QMetaObject::invokeMethod(Sender, &QToolButton::showMenu, Qt::QueuedConnection);
 }
 
 void TAppBar::Toggle() { Launch_Command(Widgets_Command, SuperGrid); }

@@ -28,9 +28,11 @@ public:
     explicit TAppBar(QWidget* Parent = nullptr);
 
     // Finishes the bar once the main window has placed it: its parent's font and the grey
-    // "← Applications" label 12 pixels right of the graphics group, centred vertically.
+    // "← Applications" label in the row 12 pixels right of the graphics group, centred
+    // vertically.
     void Create_Pulldowns();
-    // The click of every menu button: its menu, built on the first click.
+    // The click of every menu button: its menu, built on the first click, drops down after
+    // every click.
     void Load_And_Display_Popup(QToolButton* Sender);
     // The click of "Widgets": command 830 with the bar's datasheet.
     void Toggle();

@@ -32,6 +32,7 @@
 #include "settings/Settings.h"
 #include "settings/Standby.h"
 #include "settings/Web_Endpoints.h"
+#include "settings/ui/App_Windows.h"
 #include "settings/ui/Native_Drop_Window.h"
 #include "settings/ui/RePlot_Event.h"
 #include "settings/ui/Text_Editor_Frame.h"
@@ -53,6 +54,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -199,6 +201,28 @@ void TLaunch_Form::Initialize(unsigned A_Command, TSuperGrid* A_SuperGrid)
     PC1->setCurrentWidget(Menu_Page);
     PC1_OnChange();
     Cancel_Button_Pressed = false;
+    // The pages tell their size only once they show.
+    fPlace_At_Show = !Maximized && (Read_Opt_Int("SYS", "LAUNCHER_WIDTH", 0) <= 0 || Read_Opt_Int("SYS", "LAUNCHER_HEIGHT", 0) <= 0);
+}
+
+void TLaunch_Form::showEvent(QShowEvent* Event)
+{
+    TBase_Form::showEvent(Event);
+    if (std::exchange(fPlace_At_Show, false)) Place_At_First_Opening();
+}
+
+void TLaunch_Form::Place_At_First_Opening()
+{
+    // Around the pages: the title, the frame and the bottom line, as laid out now.
+    QLayout* pages = Base_Form_Panel->layout();
+    if (!pages || !layout()) return;
+    layout()->activate();
+    const QSize chrome = size() - Base_Form_Panel->size();
+    const QSize size = (chrome + pages->sizeHint()).expandedTo(minimumSize());
+    const QRect area = Available_Screen_Area(this);
+    const QWidget* main = Main_Window();
+    const QRect around = main && main->isVisible() ? main->frameGeometry() : area;
+    setGeometry(Centered_Rect(size, around, area));
 }
 
 void TLaunch_Form::Fill_Examples()

@@ -21,7 +21,9 @@
 // the viewer under the pointer. Closing first stops the index maps of the option pages from
 // redrawing on resize.
 //
-// Settings: SYS LAUNCHER_HEIGHT, LAUNCHER_LEFT, LAUNCHER_TOP, LAUNCHER_WIDTH, LAUNCHER_MAXIMIZED.
+// Settings: SYS LAUNCHER_HEIGHT, LAUNCHER_LEFT, LAUNCHER_TOP, LAUNCHER_WIDTH, LAUNCHER_MAXIMIZED;
+// without a stored size the first launcher is as large as its pages ask and centred on the
+// main window.
 // Main thread only.
 
 #include "commands/Launch_Command.h"
@@ -117,6 +119,7 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void keyReleaseEvent(QKeyEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
     // The main window's execution-history panel, borrowed into Dock_Site while a run goes on.
     void Dock_History_Panel();
@@ -126,6 +129,8 @@ protected:
 private:
     void Create_Master_Frame();
     void Free_Master_Frame();
+    // Without a stored size: large enough for its option pages, centred on the main window.
+    void Place_At_First_Opening();
     void Set_Busy(bool Busy, bool Report);
     bool FormCloseQuery();
     void FormClose();
@@ -134,6 +139,7 @@ private:
     // The frame on an output page that answers close queries and keys; null for none.
     class IFrameEvents* Frame_On_Sheet(int Index) const;
     bool fClosing = false;
+    bool fPlace_At_Show = false;
 };
 
 // Launch_Services().Open_Launcher: a modal launcher answers its last run's result; a non-modal

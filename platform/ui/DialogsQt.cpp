@@ -2,6 +2,8 @@
 #include "platform/ui/Window_Fit.h"
 #include "platform/ui/Platform_UI.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -173,7 +175,16 @@ TDialogAnswer AnswerTask(const TDialogQuestion& q)
         expand->setAutoDefault(false);
         QLabel* expanded = WrappedLabel(Text(q.ExpandedText), &dlg, "expandedText");
         expanded->setVisible(false);
-        QObject::connect(expand, &QPushButton::toggled, expanded, &QLabel::setVisible);
+        // The dialog follows its details, at its width: a wrapped text is never clipped.
+        QObject::connect(expand, &QPushButton::toggled, &dlg, [&dlg, expanded](bool shown) {
+            expanded->setVisible(shown);
+            QLayout* layout = dlg.layout();
+            layout->activate();
+            const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(dlg.width())
+                                                           : layout->totalSizeHint().height();
+            dlg.resize(dlg.width(), std::max(height, layout->totalMinimumSize().height()));
+            Fit_Window_To_Screen(&dlg);
+        });
         texts->addWidget(expand, 0, Qt::AlignLeft);
         texts->addWidget(expanded);
     }

@@ -48,6 +48,13 @@ QRect Fit_Rect_To_Area(const QRect& Rect, const QRect& Area, const QSize& Min)
     return QRect(left, top, width, height);
 }
 
+QRect Centered_Rect(const QSize& Size, const QRect& Around, const QRect& Area)
+{
+    const QPoint centre = Around.center();
+    const QRect r(centre.x() - (Size.width() - 1) / 2, centre.y() - (Size.height() - 1) / 2, Size.width(), Size.height());
+    return Fit_Rect_To_Area(r, Area);
+}
+
 namespace {
 
 QScreen* Screen_Of(const QWidget* Window)

@@ -15,6 +15,8 @@ class QWidget;
 // smallest size allowed: a window cannot shrink below it, and then starts at the area's left
 // or top edge.
 QRect Fit_Rect_To_Area(const QRect& Rect, const QRect& Area, const QSize& Min = QSize(0, 0));
+// A rect of Size centred on Around, then moved and shrunk into Area as above.
+QRect Centered_Rect(const QSize& Size, const QRect& Around, const QRect& Area);
 // The available geometry of the window's screen.
 QRect Available_Screen_Area(const QWidget* Window);
 // Applies the rule to a top-level window (its frame counted); other widgets are left alone.

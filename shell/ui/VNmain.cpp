@@ -48,7 +48,9 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStatusBar>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -243,6 +245,8 @@ void TVN::Form_Create()
     // 17. The layout item in use.
     const int layout = Sys_Int("LAYOUT", 0);
     for (int i = 0; i < static_cast<int>(layout_items_.size()); ++i) layout_items_[i]->setChecked(i == layout);
+    // The window opens at its place; the show sequence applies it again after the layout.
+    Load_Form_Attributes();
 }
 
 void TVN::Build_Project_Line(QWidget* Host)
@@ -313,7 +317,13 @@ void TVN::Load_And_Display_Popup(QToolButton* Sender)
 
 void TVN::Show_Project_History_Popup()
 {
-    QMenu* m = Project_History_Popup;
+    Fill_Project_History_Menu(Project_History_Popup);
+    Project_History_Popup->popup(Project_Label->mapToGlobal(QPoint(0, Project_Label->height())));
+}
+
+void TVN::Fill_Project_History_Menu(QMenu* Menu)
+{
+    QMenu* m = Menu;
     m->clear();
     const std::string current = Project ? Project->Folder() : std::string();
     QAction* copy = m->addAction("Copy Project Folder Path to Clipboard");
@@ -331,7 +341,6 @@ void TVN::Show_Project_History_Popup()
         item(caption);
     m->addSeparator();
     item("Browse for project folder");
-    m->popup(Project_Label->mapToGlobal(QPoint(0, Project_Label->height())));
 }
 
 void TVN::Project_Label_Resize()
@@ -532,6 +541,11 @@ void TVN::Build_Docks()
 
 void TVN::Build_Menus()
 {
+    Build_File_Menu();
+    Edit_Popup = Menu_Bar->addMenu("Edit");
+    Edit_Popup->setObjectName("Edit_Popup");
+    // No shortcuts yet: Ctrl+C and Del stay with the pages that handle them.
+    for (const char* caption : {"Cut", "Copy", "Paste", "Delete"}) Add_Not_Built_Item(Edit_Popup, caption);
     Window_Popup = Menu_Bar->addMenu("Window");
     Window_Popup->setObjectName("Window_Popup");
     connect(Window_Popup, &QMenu::aboutToShow, this, [this] { Window_Popup_OnPopup(); });
@@ -566,6 +580,79 @@ void TVN::Build_Menus()
     Default_Position->setShortcut(QKeySequence("Ctrl+R"));
     addAction(Default_Position);
     connect(Default_Position, &QAction::triggered, this, [this] { Default_Position_Execute(); });
+    Build_Help_Menus();
+}
+
+void TVN::Build_File_Menu()
+{
+    File_Popup = Menu_Bar->addMenu("File");
+    File_Popup->setObjectName("File_Popup");
+    connect(File_Popup->addAction("Open Project Folder ..."), &QAction::triggered, this, [this] {
+        Define_Project_Folder(true);
+        Project_Label_Resize();
+    });
+    Recent_Projects_Popup = File_Popup->addMenu("Recent Projects");
+    Recent_Projects_Popup->setObjectName("Recent_Projects_Popup");
+    connect(Recent_Projects_Popup, &QMenu::aboutToShow, this, [this] { Fill_Project_History_Menu(Recent_Projects_Popup); });
+    // Filled once now as well, so that the sub-menu is never empty before its first showing.
+    Fill_Project_History_Menu(Recent_Projects_Popup);
+    File_Popup->addSeparator();
+    QAction* exit = File_Popup->addAction("Exit");
+    exit->setObjectName("Exit");
+    connect(exit, &QAction::triggered, this, [this] { close(); });
+}
+
+QAction* TVN::Add_Not_Built_Item(QMenu* Menu, const QString& Caption)
+{
+    QAction* a = Menu->addAction(Caption);
+    QString what = Caption;
+    what.remove(QRegularExpression("\\s*\\.\\.\\.$"));
+    const QString text = "\"" + what + "\" is not built yet.";
+    a->setStatusTip(text);
+    connect(a, &QAction::triggered, this, [this, text] { statusBar()->showMessage(text); });
+    return a;
+}
+
+void TVN::Build_Help_Menus()
+{
+    Help_Popup = Menu_Bar->addMenu("Help");
+    Help_Popup->setObjectName("Help_Popup");
+    struct TEntry {
+        const char* Group;  // the sub-menu, or null for the menu itself
+        const char* Caption;
+    };
+    static const TEntry entries[] = {
+        {nullptr, "Contents"},
+        {nullptr, "Step-by-Step Training Videos"},
+        {nullptr, "Tutorials"},
+        {nullptr, "Case Studies"},
+        {nullptr, "Build Playlists with Agentic AI..."},
+        {"Updates", "Revision List"},
+        {"Updates", "Check For Updates"},
+        {"Support", "User Group Forum"},
+        {"Support", "Support Page"},
+        {"Downloads", "Google Earth"},
+        {"Downloads", "Google Earth Datasets"},
+        {"Downloads", "SQLite Expert"},
+        {"Downloads", "Misc. Downloads (Help Files, DuvaDidi)"},
+        {"Links", "Kelvorn"},
+        {"Links", "Blog"},
+        {"Links", "LinkedIn"},
+        {"Links", "Facebook"},
+        {"Misc", "Database Structure"},
+        {"Misc", "Execution History"},
+        {"Misc", "Diagnostics"},
+        {"Misc", "About"},
+    };
+    QMenu* group = nullptr;
+    for (const TEntry& e : entries) {
+        QMenu* into = Help_Popup;
+        if (e.Group) {
+            if (!group || group->title() != e.Group) group = Help_Popup->addMenu(e.Group);
+            into = group;
+        }
+        Add_Not_Built_Item(into, e.Caption);
+    }
 }
 
 // ======================================================================== showing
@@ -729,6 +816,9 @@ void TVN::Run_Pending_Playlist()
 void TVN::Set_Main_Caption()
 {
     AppBar->Create_Pulldowns();
+    // The bar as wide as its groups ask; its scroll box scrolls what the window cannot show.
+    AppBar_Panel->resize(std::max(AppBar_Panel->width(), AppBar_Panel->sizeHint().width()), AppBar_Panel->height());
+    AppBar_Tool->Switch_Click();
     if (Borehole_Manager.Set_Menus_And_Buttons) Borehole_Manager.Set_Menus_And_Buttons();
     for (QDockWidget* p : panels_) p->setVisible(true);
     setWindowTitle(DNA ? QString::fromStdString("Vantrel " + DNA->Vantrel_Exe_Version()) : QString("Vantrel"));
@@ -841,6 +931,8 @@ void TVN::Window_Popup_OnPopup()
             target->activateWindow();
         });
     }
+    // An empty menu would not open at all: the click would seem lost.
+    if (n == 0) Window_Popup->addAction("No viewer, editor or launcher window is open")->setEnabled(false);
 }
 
 void TVN::Bring_To_Front()
@@ -864,6 +956,10 @@ void TVN::Load_Form_Attributes()
               w = Sys_Int("MAIN_MENU_WIDTH", 0);
     if (w > 0 && h > 0) {
         setGeometry(l, t, w, h);
+        Fit_Window_To_Screen(this);
+    } else {
+        // Nothing stored yet (the first start): the work area of the screen, frame included.
+        setGeometry(Available_Screen_Area(this));
         Fit_Window_To_Screen(this);
     }
 }

@@ -6,7 +6,8 @@
 // batch file through LoadFile and starts a pending playlist; the work of units not built yet
 // goes through the start-step table (shell/Start_Steps.h) and reports itself as missing.
 // Settings: SYS FONT_SIZE, LAYOUT, PROJECT_FOLDER, PROJECT_PROMPT, CHECK_VERSION,
-// SHOW_PROJECT_OPTIONS, SHOW_HINTS, LOG_FILE_LIFE, MAIN_MENU_HEIGHT/LEFT/TOP/WIDTH/MAXIMIZED.
+// SHOW_PROJECT_OPTIONS, SHOW_HINTS, LOG_FILE_LIFE, MAIN_MENU_HEIGHT/LEFT/TOP/WIDTH/MAXIMIZED
+// (without a stored size the window takes the work area of its screen).
 // The docks are arranged by the docking layouts (commands/Dock_Layouts.h): the previous one at
 // the first show, saved again at the close. Deferred work runs as queued calls on the window.
 // Main thread only.
@@ -84,6 +85,9 @@ public:
     // The project line: the history menu below the label, the label's shortened folder, and
     // the subsite menu ("Full Project" first, then the sorted subsites and "Edit Subsites ...").
     void Show_Project_History_Popup();
+    // The history menu's entries (the copy item, the recent folders, "Browse for project
+    // folder"), for the label's menu and for the File menu's "Recent Projects".
+    void Fill_Project_History_Menu(QMenu* Menu);
     // The Project Folder button's command menu, built on its first click; the project users
     // item shows only for an SQL Server project database.
     void Load_And_Display_Popup(QToolButton* Sender);
@@ -114,7 +118,14 @@ public:
     QToolButton* Project_Folder_Button = nullptr;
     QLabel* Project_Label = nullptr;
     QPushButton* Subsite_Button = nullptr;
+    // File (project folder, recent projects, exit), Edit, Window, Layout and Help. The edit
+    // actions and the help entries come with the help unit; until then a click says so on the
+    // status bar and nothing else happens.
     QMenuBar* Menu_Bar = nullptr;
+    QMenu* File_Popup = nullptr;
+    QMenu* Recent_Projects_Popup = nullptr;
+    QMenu* Edit_Popup = nullptr;
+    QMenu* Help_Popup = nullptr;
     QMenu* Window_Popup = nullptr;
     QMenu* Layout_Popup = nullptr;
     QAction* Default_Position = nullptr;
@@ -152,6 +163,10 @@ private:
     void Build_Project_Settings(QWidget* Host);
     void Build_Docks();
     void Build_Menus();
+    void Build_File_Menu();
+    void Build_Help_Menus();
+    // A menu entry of a later unit: the status bar says "<What> is not built yet."
+    QAction* Add_Not_Built_Item(QMenu* Menu, const QString& Caption);
 
     int _Form_Shows = 0;
     std::array<QDockWidget*, Panel_Count> panels_{};

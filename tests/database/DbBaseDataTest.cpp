@@ -168,6 +168,20 @@ TEST_F(DbBaseData, FixedProjectUsesTheDatabaseNamedAfterTheFolder)
     EXPECT_EQ(SettingsText(), text) << "the settings stay as they are";
 }
 
+// Settings that name a database which is gone, with no other database in the folder: nothing
+// to rename or use, so nothing is asked and the settings' parameters stand.
+TEST_F(DbBaseData, AMissingDatabaseWithNoOtherInTheFolderAsksNothing)
+{
+    const std::string text = "[CONNPARAMS]\nDriverID=SQLite\nDatabase=" + folder + "/Wells.sqlite\n";
+    Settings(text);
+    TScriptedDialogs dialogs;
+    TDBBaseData data(folder);
+    EXPECT_TRUE(dialogs.Asked().empty());
+    ASSERT_NE(data.Conn, nullptr);
+    EXPECT_EQ(data.Conn->Params().Database(), folder + "/Wells.sqlite");
+    EXPECT_EQ(SettingsText(), text);
+}
+
 TEST_F(DbBaseData, FoundDatabaseIsRenamedOnlyWhenTheRenameWorks)
 {
     Touch("old.sqlite");

@@ -568,6 +568,53 @@ TEST_F(FolderChange, AFailedFirstOpenLeavesNoHalfOpenedProject)
 
 // A project the user may only read: a batch run names the real cause and opens nothing, an
 // interactive open shows it for viewing, says that saving is off and never writes its settings.
+// A project whose database file is gone (and no other database in its folder): one clear
+// question with the file in its details. Cancel keeps the project that was open and shows
+// nothing more; Create makes a new empty database in its place; a batch run asks nothing.
+TEST_F(FolderChange, AProjectWhoseDatabaseIsGoneAsksOnce)
+{
+    dna->Set_Batch_Mode(true);
+    const std::string first = Example_Copy("Example_Project");
+    const std::string wells = Example_Copy("Wells");
+    proj->SetFolder(wells);
+    proj->SetFolder(first);
+    fs::remove(wells + "Wells.sqlite");
+    dna->Set_Batch_Mode(false);
+
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkTask, "The database of this project is missing", mrCancel);
+        proj->SetFolder(wells);
+        ASSERT_EQ(dialogs.Asked().size(), 1u) << dialogs.Asked().back().Text;
+        dialogs.Verify();
+        EXPECT_NE(dialogs.Asked()[0].ExpandedText.find("\"" + wells + "Wells.sqlite\""), std::string::npos);
+    }
+    Expect_Open(first);
+    EXPECT_FALSE(File_Exists(wells + "Wells.sqlite")) << "nothing is made without asking";
+    EXPECT_FALSE(Run_Log_Has("Could not open the project's database"));
+
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkTask, "The database of this project is missing", 100);
+        proj->SetFolder(wells);
+        ASSERT_EQ(dialogs.Asked().size(), 1u) << dialogs.Asked().back().Text;
+        dialogs.Verify();
+    }
+    Expect_Open(wells);
+    EXPECT_EQ(dm->Total_Logs(), 0) << "a new, empty database";
+
+    proj->SetFolder(first);
+    fs::remove(wells + "Wells.sqlite");
+    dna->Set_Batch_Mode(true);
+    {
+        TScriptedDialogs dialogs;
+        proj->SetFolder(wells);
+        EXPECT_TRUE(dialogs.Asked().empty());
+    }
+    Expect_Open(first);
+    EXPECT_TRUE(Run_Log_Has("Could not open the project's database"));
+}
+
 TEST_F(FolderChange, AReadOnlyProjectOpensForViewingAndABatchRunSaysWhyNot)
 {
     const std::string folder = Example_Copy("Example_Project");

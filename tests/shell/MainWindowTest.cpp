@@ -47,8 +47,16 @@
 #include "tests/database/DbTestEnv.h"
 #include "tests/shell/Startup_Hooks.h"
 
+#include "platform/DialogScript.h"
+#include "commands/ui/App_Bar.h"
+#include "database/DictData.h"
+#include "database/VnDmF.h"
+#include "platform/ui/Window_Fit.h"
+
 #include <QApplication>
 #include <QDockWidget>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QLabel>
 #include <QMenu>
 #include <QComboBox>
@@ -315,6 +323,160 @@ TEST_F(Main_Window, WindowMenuListsOnlyViewersEditorsAndLaunchers)
     ASSERT_EQ(items.size(), 2u);
     EXPECT_TRUE(items[0] == "&1. Layout" || items[0] == "&1. Map.Vn2D");
     EXPECT_TRUE(items[1] == "&2. Layout" || items[1] == "&2. Map.Vn2D");
+}
+
+std::vector<std::string> Captions(const QMenu* Menu)
+{
+    std::vector<std::string> captions;
+    for (const QAction* a : Menu->actions()) captions.push_back(a->text().toStdString());
+    return captions;
+}
+
+QAction* Item(const QMenu* Menu, const std::string& Caption)
+{
+    for (QAction* a : Menu->actions()) {
+        if (a->text().toStdString() == Caption) return a;
+        if (QAction* inner = a->menu() ? Item(a->menu(), Caption) : nullptr) return inner;
+    }
+    return nullptr;
+}
+
+// File, Edit, Window, Layout and Help: the project folder, the recent projects and Exit work;
+// the entries of the help unit say on the status bar that they are not built yet, and ask and
+// log nothing; the Window menu says when no window is open instead of showing nothing.
+TEST_F(Main_Window, MenusOfTheBuiltPartsAndQuietEntriesOfLaterOnes)
+{
+    for (const char* f : {"North", "South"}) {
+        fs::create_directories(tmp.dir() + "data/" + f);
+        dna->Project_History().AddFile(tmp.dir() + "data/" + f + "/");
+    }
+    auto vn = Shown();
+    TScriptedDialogs dialogs;
+    std::vector<std::string> bar;
+    for (QAction* a : vn->Menu_Bar->actions()) bar.push_back(a->text().toStdString());
+    EXPECT_EQ(bar, (std::vector<std::string>{"File", "Edit", "Window", "Layout", "Help"}));
+
+    EXPECT_EQ(Captions(vn->File_Popup), (std::vector<std::string>{"Open Project Folder ...", "Recent Projects", "", "Exit"}));
+    emit vn->Recent_Projects_Popup->aboutToShow();
+    EXPECT_EQ(Captions(vn->Recent_Projects_Popup),
+              (std::vector<std::string>{"Copy Project Folder Path to Clipboard", "", "&1. " + tmp.dir() + "data/South/",
+                                        "&2. " + tmp.dir() + "data/North/", "", "Browse for project folder"}));
+
+    vn->Window_Popup_OnPopup();
+    ASSERT_EQ(vn->Window_Popup->actions().size(), 1);
+    EXPECT_FALSE(vn->Window_Popup->actions()[0]->isEnabled());
+
+    const std::pair<QMenu*, const char*> later[] = {{vn->Help_Popup, "Contents"},
+                                                    {vn->Help_Popup, "Check For Updates"},
+                                                    {vn->Help_Popup, "About"},
+                                                    {vn->Help_Popup, "Build Playlists with Agentic AI..."},
+                                                    {vn->Edit_Popup, "Copy"}};
+    for (const auto& [menu, caption] : later) {
+        QAction* a = Item(menu, caption);
+        ASSERT_NE(a, nullptr) << caption;
+        EXPECT_TRUE(a->shortcut().isEmpty()) << caption << ": a key of the pages would be taken";
+        a->trigger();
+        std::string what = caption;
+        if (what.size() > 3 && what.substr(what.size() - 3) == "...") what.resize(what.size() - 3);
+        EXPECT_EQ(vn->statusBar()->currentMessage().toStdString(), "\"" + what + "\" is not built yet.");
+    }
+    EXPECT_TRUE(dialogs.Asked().empty());
+    EXPECT_FALSE(Has_Line(vn->History->Lines(), "Error:"));
+
+    Item(vn->File_Popup, "Exit")->trigger();
+    EXPECT_TRUE(vn->Closing);
+    EXPECT_FALSE(vn->isVisible());
+}
+
+// The first start fills the screen's work area; the place the user gives the window is the one
+// the next start opens at.
+TEST_F(Main_Window, FirstSizeUsesTheScreenAndIsRememberedAfterwards)
+{
+    {
+        auto vn = Shown();
+        const QRect area = Available_Screen_Area(vn.get());
+        ASSERT_TRUE(area.isValid());
+        // The whole work area (more only where the window's minimum is larger than the screen).
+        EXPECT_EQ(vn->frameGeometry().topLeft(), area.topLeft());
+        EXPECT_GE(vn->frameGeometry().width(), area.width());
+        EXPECT_GE(vn->frameGeometry().height(), area.height());
+        vn->setGeometry(area.left() + 30, area.top() + 40, 640, 480);
+        vn->close();
+    }
+    EXPECT_EQ(Read_Opt_Int("SYS", "MAIN_MENU_WIDTH", 0), 640);
+    EXPECT_EQ(Read_Opt_Int("SYS", "MAIN_MENU_HEIGHT", 0), 480);
+    auto vn = Shown();
+    const QRect area = Available_Screen_Area(vn.get());
+    EXPECT_EQ(vn->geometry(), QRect(area.left() + 30, area.top() + 40, 640, 480));
+    vn->close();
+}
+
+// A start whose last project has lost its database: one question, and its Cancel leaves the
+// window open without a project and without any further message.
+TEST_F(Main_Window, ALastProjectWithoutItsDatabaseAsksOnceAndCancelLeavesAnEmptyWindow)
+{
+    Install_Startup_Services();
+    TProgram_Modules modules;
+    const std::string folder = tmp.dir() + "data/Wells/";
+    fs::create_directories(folder);
+    dna->Set_Batch_Mode(true);
+    {
+        TProjectData made;
+        TProjectData* const before = Project;
+        Project = &made;
+        made.SetFolder(folder);
+        ASSERT_EQ(made.Folder(), folder);
+        Project = before;
+    }
+    if (dmf) dmf->dmConnection.Close();
+    if (dmDict) dmDict->CloseDictionary();
+    dna->Set_Batch_Mode(false);
+    ASSERT_TRUE(fs::remove(folder + "Wells.sqlite"));
+    Write_Opt_String(nullptr, "SYS", "PROJECT_FOLDER", folder);
+
+    TScriptedDialogs dialogs;
+    dialogs.Expect(TDialogKind::dkTask, "The database of this project is missing", mrCancel);
+    std::unique_ptr<TVN> vn = Open_Main_Window();
+    vn->show();
+    for (int i = 0; i < 20 && vn->Form_Shows() == 0; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::string lines;
+    for (const std::string& l : vn->History->Lines()) lines += l + "\n";
+    EXPECT_EQ(dialogs.Asked().size(), 1u) << lines;
+    dialogs.Verify();
+    EXPECT_TRUE(vn->Alive);
+    EXPECT_TRUE(vn->isVisible());
+    EXPECT_NE(Project->Folder(), folder);
+    EXPECT_FALSE(File_Exists(folder + "Wells.sqlite"));
+    EXPECT_FALSE(Has_Line(vn->History->Lines(), "Could not open the project's database"));
+    Set_Main_Window(nullptr);
+    vn->close();
+}
+
+// The application bar in the main window, expanded: its grey "Applications" caption stands
+// apart from the groups, and no group is squeezed below what its buttons need.
+TEST_F(Main_Window, ApplicationsCaptionStandsApartFromTheGroups)
+{
+    Write_Opt_Bool(nullptr, "SYS", "SHOW_APPBAR", true);
+    auto vn = Shown();
+    QApplication::processEvents();
+    ASSERT_NE(vn->AppBar->Applications_Label, nullptr);
+    const QWidget* label = vn->AppBar->Applications_Label;
+    const auto in_bar = [&](const QWidget* w) { return QRect(w->mapTo(vn->AppBar, QPoint(0, 0)), w->size()); };
+    EXPECT_TRUE(label->isVisible());
+    const QWidget* groups[] = {vn->AppBar->BoreOps_Group, vn->AppBar->ModOps_Group, vn->AppBar->Utilities_Group,
+                               vn->AppBar->Graphics_Group};
+    for (const QWidget* g : groups) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        EXPECT_FALSE(in_bar(label).intersects(in_bar(g)));
+        EXPECT_GE(g->width(), g->minimumSizeHint().width());
+        for (const QWidget* other : groups) {
+            if (other != g) {
+                EXPECT_FALSE(in_bar(g).intersects(in_bar(other)));
+            }
+        }
+    }
+    EXPECT_GE(in_bar(label).left(), in_bar(vn->AppBar->Graphics_Group).right() + 12);
+    vn->close();
 }
 
 // The start-up routine leaves no hook of the list to the tests: each is the program's own, and

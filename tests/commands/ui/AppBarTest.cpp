@@ -14,9 +14,11 @@
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -170,6 +172,48 @@ TEST_F(AppBar, ButtonsOpenTheirMenusAndWidgetsRunsCommand830AtOnce)
     widgets->click();
     dialogs.Verify();
     delete bar;  // before the queued drop-down of the new menu can run
+}
+
+// Closes every menu the moment it shows, and counts them: a menu that drops down runs its own
+// event loop until it is closed.
+class TMenu_Closer : public QObject {
+public:
+    TMenu_Closer() { qApp->installEventFilter(this); }
+    ~TMenu_Closer() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (auto* menu = qobject_cast<QMenu*>(Watched); menu && Event->type() == QEvent::Show) {
+            Shown.push_back(menu);
+            QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+        }
+        return false;
+    }
+    std::vector<QMenu*> Shown;
+};
+
+// Every click of a group button drops its menu down, the first one of the session and every
+// later one; no click runs a command by itself.
+TEST_F(AppBar, EveryClickOfAGroupButtonShowsItsMenu)
+{
+    auto* layout = new QVBoxLayout(window.get());
+    auto* bar = new TAppBar(window.get());
+    layout->addWidget(bar);
+    window->show();
+    QApplication::processEvents();
+    std::vector<int> launched;
+    Set_Launch_Command([&launched](int c, TSuperGrid*) { launched.push_back(c); });
+    TMenu_Closer closer;
+    for (const char* name : {"HydroChem_Button", "Grid_Button"}) {
+        QToolButton* button = bar->Button(name);
+        for (int click = 1; click <= 3; ++click) {
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            QApplication::processEvents();
+            ASSERT_NE(button->menu(), nullptr) << name;
+            EXPECT_EQ(std::count(closer.Shown.begin(), closer.Shown.end(), button->menu()), click) << name;
+        }
+    }
+    EXPECT_TRUE(launched.empty());
+    delete bar;
 }
 
 TEST_F(AppBar, ApplicationsLabelStandsRightOfTheGraphicsGroup)

@@ -31,6 +31,8 @@
 #include "settings/ProjectData.h"
 #include "settings/Standby.h"
 #include "settings/VnDNA.h"
+#include "platform/ui/Window_Fit.h"
+#include "settings/ui/App_Windows.h"
 #include "settings/ui/RePlot_Event.h"
 #include "settings/ui/Text_Editor_Frame.h"
 #include "tests/commands/ui/Command_Window_Env.h"
@@ -370,6 +372,30 @@ TEST_F(Launch_Form, AShrunkOptionsWindowKeepsTitleButtonsAndPagesInSight)
     }
     const QWidget* pages = f->Base_Form_Panel;
     EXPECT_GE(pages->height(), pages->layout()->minimumSize().height());
+}
+
+// The first launcher of a user (no size stored yet) is as large as its option pages ask and
+// opens centred on the main window, not at a small default size in a corner.
+TEST_F(Launch_Form, FirstOpeningShowsItsPagesCentredOnTheMainWindow)
+{
+    ASSERT_EQ(Read_Opt_Int("SYS", "LAUNCHER_WIDTH", 0), 0);
+    QWidget main;
+    const QRect area = Available_Screen_Area(&main);
+    main.setGeometry(area.left() + 20, area.top() + 10, area.width() - 60, area.height() - 40);
+    main.show();
+    QWidget* const before = Main_Window();
+    Set_Main_Window(&main);
+    TLaunch_Form* f = Open_Launcher();
+    Set_Main_Window(before);
+    ASSERT_NE(f, nullptr);
+    QApplication::processEvents();
+    const QWidget* pages = f->Base_Form_Panel;
+    const QSize wanted = pages->layout()->sizeHint().boundedTo(area.size() - QSize(40, 80));
+    EXPECT_GE(pages->width(), wanted.width());
+    EXPECT_GE(pages->height(), wanted.height());
+    EXPECT_TRUE(area.contains(f->frameGeometry()));
+    const QPoint off = f->frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 1) << off.x() << "," << off.y();
 }
 
 // Viewing the menu settings writes nothing into the project and opens the program's own viewer.

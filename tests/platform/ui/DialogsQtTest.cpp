@@ -161,6 +161,35 @@ TEST(RealDialogs, TaskDialogWithCommandLinksVerificationAndDetails)
     EXPECT_TRUE(hide);
 }
 
+// Details of several lines: the dialog grows to show them at its width, and shrinks again.
+TEST(RealDialogs, TaskDialogGrowsWithItsDetails)
+{
+    TTaskDialog dlg;
+    dlg.Caption = "Project Database Not Found";
+    dlg.Title = "The database of this project is missing";
+    dlg.MainIcon = mtWarning;
+    dlg.CommonButtons = {mbCancel};
+    std::string details;
+    for (int i = 0; i < 8; ++i) details += "The folder names a database that is not there. ";
+    dlg.ExpandedText = details;
+    int before = 0, opened = 0, closed = 0, needed = 0, shown = 0;
+    WhenShown([&](QWidget* w) {
+        before = w->height();
+        Click(w, QStringLiteral("Details"));
+        auto* text = w->findChild<QLabel*>(QStringLiteral("expandedText"));
+        opened = w->height();
+        needed = text->heightForWidth(text->width());
+        shown = text->height();
+        Click(w, QStringLiteral("Details"));
+        closed = w->height();
+        Click(w, QStringLiteral("Cancel"));
+    });
+    EXPECT_TRUE(dlg.Execute());
+    EXPECT_GT(opened, before);
+    EXPECT_GE(shown, needed) << "the details are clipped";
+    EXPECT_LT(closed, opened);
+}
+
 TEST(RealDialogs, InputBoxAndSaveChooser)
 {
     WhenShown([](QWidget* w) {

@@ -31,6 +31,17 @@ TEST(Window_Fit, RectsMoveAndShrinkIntoTheArea)
     EXPECT_EQ(Fit_Rect_To_Area({10, 10, 50, 50}, {1600, 0, 1280, 1024}), QRect(1600, 10, 50, 50)) << "a second screen";
 }
 
+// A window opened over another: centred on it, kept inside the area when the other sits near
+// an edge, shrunk when larger than the area.
+TEST(Window_Fit, CentredRectsStayInTheArea)
+{
+    const QRect area(0, 0, 1600, 1000);
+    EXPECT_EQ(Centered_Rect({600, 400}, {100, 100, 1000, 800}, area), QRect(300, 300, 600, 400));
+    EXPECT_EQ(Centered_Rect({601, 401}, {0, 0, 1601, 1001}, area).center(), QPoint(800, 500));
+    EXPECT_EQ(Centered_Rect({800, 600}, {1200, 700, 400, 300}, area), QRect(800, 400, 800, 600));
+    EXPECT_EQ(Centered_Rect({2000, 600}, {0, 0, 400, 300}, area), QRect(0, 0, 1600, 600));
+}
+
 TEST(Window_Fit, WindowsShownOrRestoredLargerThanTheScreenAreFittedToIt)
 {
     QMainWindow shown;
