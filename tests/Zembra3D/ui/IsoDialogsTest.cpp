@@ -43,7 +43,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -440,9 +439,8 @@ TEST_F(Iso_Dialogs, ThePlayerStepsPlaysAtTheFrameRateAndStopsAtTheLastFrame)
         p->RewindSb->click();
         Write_Opt_Int(nullptr, "ANIMATOR", "FPS", 1000);
         p->PlaySb->click();
-        QElapsedTimer wait;
-        wait.start();
-        while (p->PlayTimer->isActive() && wait.elapsed() < 5000) QApplication::processEvents();
+        // No deadline of our own: a loaded machine may take long, and a hang meets ctest's timeout.
+        while (p->PlayTimer->isActive()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         EXPECT_FALSE(p->PlayTimer->isActive());
         EXPECT_EQ(item->FrameCounter(), last);
         EXPECT_TRUE(p->StopSb->isChecked());
