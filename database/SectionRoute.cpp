@@ -101,7 +101,8 @@ void TVN_Points::DeleteLast()
 bool TVN_Points::Add_Point(double X, double Y, bool Snap)
 {
     TSectionPointReference ref;
-    if (Snap) {
+    // Without a database there is no borehole to snap to: the vertex stays where it is.
+    if (Snap && (fModule || dmf)) {
         Tdmf& m = Module();
         m.ClosestPoint(X, Y, true);
         std::string name;

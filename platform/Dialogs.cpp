@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Captions.h"
 #include "platform/Exceptions.h"
 
 #include <QCoreApplication>
@@ -42,24 +43,11 @@ std::string OneLine(const std::string& text)
     return r;
 }
 
-// "&Yes" -> "Yes", "&&" -> "&".
-std::string StripAccelerators(const std::string& caption)
-{
-    std::string r;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&') {
-            if (i + 1 < caption.size() && caption[i + 1] == '&') r += '&', ++i;
-            continue;
-        }
-        r += caption[i];
-    }
-    return r;
-}
 
 std::string ResultName(const TDialogQuestion& q, TModalResult r)
 {
     for (const TTaskDialogButton& b : q.CustomButtons)
-        if (b.ModalResult == r) return OneLine(StripAccelerators(b.Caption));
+        if (b.ModalResult == r) return OneLine(Strip_Accelerators(b.Caption));
     return Modal_Result_Name(r);
 }
 

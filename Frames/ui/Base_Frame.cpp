@@ -5,10 +5,10 @@
 #include "core/TextHelpers.h"
 #include "database/VnDmF.h"
 #include "datasheet/SuperGrid_Core.h"
+#include "platform/Captions.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Devavu.h"
-#include "settings/Logger.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -138,11 +138,7 @@ TBase_Frame* TBase_Frame::Make_Frame(QWidget* A_Parent, TFrame_Type A_Frame_Type
     if (!frame) {
         frame = new TUnbuilt_Frame(this);
         const std::string name = Frame_Description(A_Frame_Type, A_Manifold);
-        if (Frame_List && std::find(Frame_List->Unbuilt.begin(), Frame_List->Unbuilt.end(), name) == Frame_List->Unbuilt.end()) {
-            Frame_List->Unbuilt.push_back(name);
-            if (Devavu) Devavu->Log_Message("Frame " + name + " is not built yet.");
-            if (Current_Logger) Current_Logger->Add("Error: " + Unbuilt_Page_Text(A_Parent, Command));
-        }
+        Note_Unbuilt(name, "Frame " + name + " is not built yet.");
     }
     frame->setObjectName(QString());
     frame->Frame_List = Frame_List;
@@ -342,6 +338,15 @@ TLayerTrackType TBase_Frame::Strat_Track_Type() const
     return Read_Opt_Bool("STRAT_TYPE", "TABLE", false) ? lttStrat : lttZerezIviri;
 }
 
+bool TBase_Frame::Note_Unbuilt(const std::string& Name, const std::string& Run_Log_Line)
+{
+    if (!Frame_List || std::find(Frame_List->Unbuilt.begin(), Frame_List->Unbuilt.end(), Name) != Frame_List->Unbuilt.end())
+        return false;
+    Frame_List->Unbuilt.push_back(Name);
+    if (Devavu) Devavu->Log_Message(Run_Log_Line);
+    return true;
+}
+
 // ---- columns, messages, boreholes ----
 
 void TBase_Frame::LoadColumnData(TComboBox* Column)
@@ -350,8 +355,7 @@ void TBase_Frame::LoadColumnData(TComboBox* Column)
     const int index = Column->currentIndex();
     std::vector<std::string> items;
     if (SuperGrid) SuperGrid->Load_Column_Box(items);
-    Column->clear();
-    for (const std::string& s : items) Column->addItem(QString::fromStdString(s));
+    Set_Column_Items(Column, items);
     Column->setCurrentIndex(index < Column->count() ? index : -1);
 }
 
@@ -411,7 +415,7 @@ std::string Unbuilt_Page_Text(const QWidget* Host, int Command)
         const QWidget* stack = w->parentWidget();
         const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
         const int index = tabs ? tabs->indexOf(const_cast<QWidget*>(w)) : -1;
-        if (index >= 0) page = Trim(tabs->tabText(index).remove('&').toStdString());
+        if (index >= 0) page = Trim(Strip_Accelerators(tabs->tabText(index).toStdString()));
     }
     // Tab captions pad with trailing underscores ("Spatial Filter___"); the reader sees the words.
     while (!page.empty() && page.back() == '_') page.pop_back();

@@ -8,9 +8,10 @@
 // (Build_Page), named "Frame_0", "Frame_1" ... in order of first display.
 //
 // Frames are made from the frame-class table (Frames/Frame_Registry.h). A valid type that no
-// family registered yet gets a placeholder frame that shows "Frame F_Xxx is not built yet.",
-// binds and saves nothing, and is logged once per window as an error on the program's logger;
-// the window's list of such types is Unbuilt (in order of first meeting). F_More_Info or a
+// family registered yet gets a placeholder frame that says in the page which page is not
+// available yet, binds and saves nothing, and is noted once per window in the run log (not in
+// the history: opening or cancelling a window is no error); the window's list of such types is
+// Unbuilt (in order of first meeting). F_More_Info or a
 // value outside the enumeration is a programming error: a message, and no frame.
 //
 // Every frame of a window is listed in its TFrame_Window (weak references: a frame freed before
@@ -91,6 +92,9 @@ public:
     TBase_Frame* Insert_Frame(QWidget* A_Parent, TFrame_Type A_Frame_Type, const std::string& A_Parameter_1);
     TBase_Frame* Insert_Frame(QWidget* A_Parent, TManifold A_Manifold, const std::string& A_Parameter_1);
     void LoadColumnData(TComboBox* Column);
+    // Notes a part of the window that is not built (Name into Frame_List's Unbuilt, Run_Log_Line
+    // into the run log), once per window; true the first time.
+    bool Note_Unbuilt(const std::string& Name, const std::string& Run_Log_Line);
     void LoadColumnData(TComboBox* Column, const std::vector<std::string>& Names);
     void Command_Error();
     void Parameter_Error();

@@ -127,7 +127,7 @@ void TColumn_Frame::Add_Column(QGroupBox* Group, std::array<Col_Type, Max_Rows>&
     }
     std::vector<std::string> items;
     if (SuperGrid) SuperGrid->Load_Column_Box(items);
-    row.ComboBox->SetItems(items);
+    Set_Column_Items(row.ComboBox, items);
     const int stored = Read_Opt_Int(row.Primary, row.Secondary, 0) - 2;
     row.ComboBox->SetItemIndex(stored >= 0 && stored < row.ComboBox->Count() ? stored : -1);
     ++Count;

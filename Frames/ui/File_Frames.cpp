@@ -5,7 +5,6 @@
 #include "Frames/ui/Frame_Controls.h"
 #include "commands/Command_Features.h"
 #include "core/VNFiles_OS.h"
-#include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 
@@ -335,12 +334,7 @@ void TInput_Output_File_Frame::Process()
             const std::string text = "The grid fault flag choice is not built yet.";
             Fault_Flag_Unbuilt = Named<QLabel>(Main_Panel, "Unbuilt_Frame_Label", text.c_str());
             main->addWidget(Fault_Flag_Unbuilt);
-            const std::string name = "AddGridFaultFlag";
-            if (Frame_List && std::find(Frame_List->Unbuilt.begin(), Frame_List->Unbuilt.end(), name) ==
-                                  Frame_List->Unbuilt.end()) {
-                Frame_List->Unbuilt.push_back(name);
-                if (Current_Logger) Current_Logger->Add("Error: " + text);
-            }
+            Note_Unbuilt("AddGridFaultFlag", text);
         }
     }
     if (Command == 428) {

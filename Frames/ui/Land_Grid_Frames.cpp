@@ -147,7 +147,7 @@ TPls_Map_Options_Frame::TPls_Map_Options_Frame(QWidget* AOwner) : TBase_Frame(AO
         image->setFixedSize(160, 24);
         image->On_Click = [this, Click] { (this->*Click)(); };
         Image = image;
-        f->addRow(new QLabel("Line Style && Color:", Page), image);
+        f->addRow(new QLabel("Line Style & Color:", Page), image);
         Rows(Page)->addLayout(f);
     };
     const auto fill_page = [](QWidget* Page, const std::string& Prefix, TRadioButton*& Fixed, TRadioButton*& Random,

@@ -72,6 +72,12 @@ public:
     QPointer<TvnColorButton> ColorButton;
 };
 
+// What an empty datasheet column list says: its columns come with a datasheet.
+inline constexpr const char* No_Columns_Hint = "Load a datasheet (Datasheet page) to choose columns";
+// Puts the datasheet's column titles into a column list; an empty list shows No_Columns_Hint,
+// a list with columns does not. The selection is left to the caller.
+void Set_Column_Items(TComboBox* Box, const std::vector<std::string>& Titles);
+
 class TColumnItem : public TBaseMenuItem {
 public:
     TColumnItem(const std::string& APrimary, const std::string& ASecondary, TComboBox* AComboBox, TSuperGrid* ASupergrid);

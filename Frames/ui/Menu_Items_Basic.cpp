@@ -72,6 +72,13 @@ void TColorItem::Save(TScript_List* Kvcl)
 
 // ---------------------------------------------------------------- datasheet column
 
+void Set_Column_Items(TComboBox* Box, const std::vector<std::string>& Titles)
+{
+    if (!Box) return;
+    Box->SetItems(Titles);
+    Box->setPlaceholderText(Titles.empty() ? QString(No_Columns_Hint) : QString());
+}
+
 TColumnItem::TColumnItem(const std::string& APrimary, const std::string& ASecondary, TComboBox* AComboBox,
                          TSuperGrid* ASupergrid)
     : TBaseMenuItem(APrimary, ASecondary), ComboBox(AComboBox), Supergrid(ASupergrid)
@@ -84,7 +91,7 @@ void TColumnItem::Init()
     if (!ComboBox) return;
     std::vector<std::string> titles;
     if (Supergrid) Supergrid->Load_Column_Box(titles);
-    ComboBox->SetItems(titles);
+    Set_Column_Items(ComboBox, titles);
     // List position 0 is datasheet column 2, the first data column.
     const int column = Read_Opt_Int(Primary, Secondary, 0);
     ComboBox->SetItemIndex(column >= 2 && column - 2 < ComboBox->Count() ? column - 2 : -1);

@@ -1,10 +1,11 @@
 #include "Frames/ui/Menu_Manager.h"
 
-#include "settings/Logger.h"
+#include "settings/Devavu.h"
 #include "settings/ui/Color_Button.h"
 #include "settings/ui/File_Edit.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QToolButton>
 
 TMenu_Manager::TMenu_Manager(TScript_List* AnKvcl_List) : Kvcl_List(AnKvcl_List) {}
@@ -85,7 +86,8 @@ void TMenu_Manager::Flip(QWidget* Item, bool Status)
         Item->setEnabled(Status);
     } else if (auto* image = dynamic_cast<TImage*>(Item)) {
         image->SetTransparent(!Status);
-    } else if (Is<TLabel>(Item)) {
+    } else if (Is<QLabel>(Item)) {
+        // Any label, the plain ones that panels hold included: only its colour follows.
         Set_Control_Font_Color(Item, font);
     } else if (Is<TPanel>(Item)) {
         Item->setEnabled(Status);
@@ -101,10 +103,10 @@ void TMenu_Manager::Flip(QWidget* Item, bool Status)
         }
     } else if (Is<TRadioButton>(Item)) {
         Item->setEnabled(Status);
-    } else {
-        if (Current_Logger)
-            Current_Logger->Add(std::string("ERROR: Unhandled type (") + Item->metaObject()->className() +
-                                ") within TMenu_Manager.Flip.");
+    } else if (Devavu) {
+        // A class name means nothing to the user: the note is for the run log only.
+        Devavu->Log_Message(std::string("ERROR: Unhandled type (") + Item->metaObject()->className() +
+                            ") within TMenu_Manager.Flip.");
     }
 }
 

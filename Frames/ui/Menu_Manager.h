@@ -27,8 +27,8 @@ public:
     void Save();
     // The item bound last; null before the first binding.
     TBaseMenuItem* LastItem() const;
-    // Enables or disables one control by its class (panels with everything inside them);
-    // another class is reported on the logger and left alone.
+    // Enables or disables one control by its class (panels with everything inside them; labels
+    // of any class only change colour); another class is left alone and noted in the run log.
     void Flip(QWidget* Item, bool Status);
 
     // ---- binders ----

@@ -1,5 +1,6 @@
 #include "Frames/ui/Page_Master.h"
 
+#include "platform/Captions.h"
 #include "platform/Dialogs.h"
 #include "settings/ui/Icon_Module.h"
 
@@ -132,11 +133,16 @@ void TPage_Tab_Bar::mousePressEvent(QMouseEvent* Event)
     QTabBar::mousePressEvent(Event);
 }
 
+QString TPage_Tab_Bar::Shown_Text(int Index) const
+{
+    return QString::fromStdString(Strip_Accelerators(tabText(Index).toStdString()));
+}
+
 QSize TPage_Tab_Bar::tabSizeHint(int Index) const
 {
     if (shape() != QTabBar::RoundedWest && shape() != QTabBar::TriangularWest) return QTabBar::tabSizeHint(Index);
     // Captions stay horizontal on left tabs: the width is the caption's, the height the row's.
-    const int text = fontMetrics().horizontalAdvance(tabText(Index));
+    const int text = fontMetrics().horizontalAdvance(Shown_Text(Index));
     return QSize(Image_Area + text + 12, Tab_Height);
 }
 
@@ -168,7 +174,7 @@ void TPage_Tab_Bar::paintEvent(QPaintEvent* Event)
         if (!isTabEnabled(i) && !tabTextColor(i).isValid()) color = Qt::gray;
         p.setPen(color);
         const QRect text = r.adjusted(Image_Area, 0, -4, 0);
-        p.drawText(text, Qt::AlignVCenter | (Center_Captions ? Qt::AlignHCenter : Qt::AlignLeft), tabText(i));
+        p.drawText(text, Qt::AlignVCenter | (Center_Captions ? Qt::AlignHCenter : Qt::AlignLeft), Shown_Text(i));
     }
 }
 

@@ -63,6 +63,8 @@ public:
     std::function<void(QPainter& Painter, int Index, const QRect& Rect, bool Active)> On_Draw_Tab;
     int Tab_Height = 28;
     bool Center_Captions = false;
+    // A caption as the owner-drawn tab shows it: captions are written for buttons ("&&" for "&").
+    QString Shown_Text(int Index) const;
 
 protected:
     void mousePressEvent(QMouseEvent* Event) override;

@@ -1,5 +1,6 @@
 #include "settings/ui/Option_Tabs.h"
 
+#include "platform/Captions.h"
 #include "settings/ui/Icon_Module.h"
 
 #include <QMouseEvent>
@@ -13,6 +14,11 @@ namespace {
 constexpr int Image_Width = 24;
 
 QIcon Tab_Icon(int Index) { return QIcon(IconList().Bitmap(Index)); }
+
+QString Shown_Text(const QTabBar* Bar, int Index)
+{
+    return QString::fromStdString(Strip_Accelerators(Bar->tabText(Index).toStdString()));
+}
 
 } // namespace
 
@@ -42,7 +48,8 @@ QRect TSide_Tab_Bar::Tab_Image_Rect(int Index) const
 
 QSize TSide_Tab_Bar::tabSizeHint(int Index) const
 {
-    const int text = fontMetrics().horizontalAdvance(tabText(Index));
+    // Captions are written for buttons ("&&" for "&"); the owner-drawn tab shows them as they read.
+    const int text = fontMetrics().horizontalAdvance(Shown_Text(this, Index));
     return QSize(text + Image_Width + 16, fTab_Height);
 }
 
@@ -62,7 +69,7 @@ void TSide_Tab_Bar::paintEvent(QPaintEvent*)
         }
         QRect text = r.adjusted(icon.isNull() ? 6 : Image_Width + 2, 0, -4, 0);
         p.setPen(i == currentIndex() ? QColor(Qt::blue) : palette().color(QPalette::WindowText));
-        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, tabText(i));
+        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, Shown_Text(this, i));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "settings/ui/Color_Button.h"
 #include "settings/ui/File_Edit.h"
 
+#include <QLabel>
 #include <QSlider>
 #include <QToolButton>
 
@@ -41,6 +42,7 @@ TEST_F(Manager_Test, FlipTreatsEachControlClassByItsRow)
         {"numeric edit", [](QWidget* p) { return new TESBSciFloatEdit(p); }, true, {}, {}},
         {"label", [](QWidget* p) { return new TLabel(p); }, false, Silver, Black},
         {"pack label", [](QWidget* p) { return new TElLabel(p); }, false, Silver, Black},
+        {"plain label", [](QWidget* p) { return new QLabel(p); }, false, Silver, Black},
         {"radio button", [](QWidget* p) { return new TRadioButton(p); }, true, {}, {}},
     };
     for (const auto& row : rows) {
@@ -66,6 +68,7 @@ TEST_F(Manager_Test, FlipOfAPanelReachesEveryControlInsideItAndImagesTurnTranspa
     TMenu_Manager m(nullptr);
     auto* panel = new TPanel(page.get());
     auto* label = new TLabel(panel);
+    auto* plain = new QLabel("Rows:", panel);
     auto* edit = new TEdit(panel);
     auto* button = new TButton(panel);
     auto* inner = new TPanel(panel);
@@ -76,6 +79,7 @@ TEST_F(Manager_Test, FlipOfAPanelReachesEveryControlInsideItAndImagesTurnTranspa
     for (QWidget* w : std::vector<QWidget*>{panel, edit, button, inner, deep}) EXPECT_FALSE(Own_Enabled(w));
     EXPECT_TRUE(Own_Enabled(label));
     EXPECT_EQ(Control_Font_Color(label), Silver);
+    EXPECT_EQ(Control_Font_Color(plain), Silver);
     EXPECT_EQ(Control_Font_Color(panel), Silver);
     m.Flip(panel, true);
     for (QWidget* w : std::vector<QWidget*>{panel, edit, button, inner, deep}) EXPECT_TRUE(Own_Enabled(w));
@@ -103,7 +107,7 @@ TEST_F(Manager_Test, FlipOfAPanelReachesEveryControlInsideItAndImagesTurnTranspa
     EXPECT_TRUE(log.Lines.empty());
 }
 
-TEST_F(Manager_Test, FlipLeavesAButtonedEditAloneAndReportsAnyOtherClass)
+TEST_F(Manager_Test, FlipLeavesAButtonedEditAndAnyOtherClassAloneAndTellsTheUserNothing)
 {
     TMenu_Manager m(nullptr);
     auto* buttoned = new TButtonedEdit(page.get());
@@ -114,7 +118,8 @@ TEST_F(Manager_Test, FlipLeavesAButtonedEditAloneAndReportsAnyOtherClass)
     auto* slider = new QSlider(page.get());
     m.Flip(slider, false);
     EXPECT_TRUE(Own_Enabled(slider));
-    EXPECT_EQ(log.Lines, std::vector<std::string>{"ERROR: Unhandled type (QSlider) within TMenu_Manager.Flip."});
+    // A class name is for the run log; the history shows nothing.
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
 }
 
 // What a control's own enabled flag decides on saving.

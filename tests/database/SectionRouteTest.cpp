@@ -44,6 +44,17 @@ TEST(SectionRouteText, SkipsBadPairsAndStopsAtNoData)
     EXPECT_EQ(Parse_XY_List("1 2 x 4 5 6").size(), 2u);
 }
 
+TEST(SectionRouteText, SnappingWithoutADatabaseLeavesTheVerticesAsTheyAre)
+{
+    Tdmf* const program_module = dmf;
+    dmf = nullptr;
+    TVN_Points r;
+    r.PointsFromString(" 500100 4400100 500350 4400180", true);
+    dmf = program_module;
+    ASSERT_EQ(r.Count(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(r.Reference_Label(i), "");
+}
+
 TEST(SectionRouteText, DatasetRowsCarryTheReferencesTheColumnsAllow)
 {
     TVN_Points r;

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -224,8 +225,12 @@ TIndexMapFrame::TIndexMapFrame(QWidget* AOwner) : TBase_Frame(AOwner)
     ScrollBox = new QScrollArea(this);
     ScrollBox->setObjectName("ScrollBox");
     ScrollBox->setWidgetResizable(false);
+    // The map is the page's main control: never a thumbnail, whatever the window gives it.
+    ScrollBox->setMinimumSize(320, 240);
     Image = new TIndex_Map_Image(this, ScrollBox);
     ScrollBox->setWidget(Image);
+    // The map is drawn at the size of its view; the view settles its size only once shown.
+    ScrollBox->viewport()->installEventFilter(this);
     middle->addWidget(ScrollBox, 1);
     PopupMenu = new QMenu(Image);
     PopupMenu->setObjectName("PopupMenu");
@@ -603,6 +608,20 @@ void TIndexMapFrame::resizeEvent(QResizeEvent* Event)
     if (!Zoom_Active) Start_Over();
 }
 
+bool TIndexMapFrame::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::Resize && ScrollBox && Watched == ScrollBox->viewport() && resize_enabled &&
+        !Zoom_Active && Image->size() != ScrollBox->viewport()->size())
+        Start_Over();
+    return TBase_Frame::eventFilter(Watched, Event);
+}
+
+void TIndexMapFrame::Fit_Vertex_Grid()
+{
+    Fit_Grid_Columns(VertexGrid);
+    VertexGroup->setFixedWidth(std::max(VertexGrid->width() + 6, VertexGroup->minimumSizeHint().width()));
+}
+
 void TIndexMapFrame::Setup_Vertex_Grid(const std::string& Caption, int Width, int Kind)
 {
     VertexGroup->setTitle(QString::fromStdString(Caption));
@@ -621,8 +640,7 @@ void TIndexMapFrame::Setup_Vertex_Grid(const std::string& Caption, int Width, in
         VertexGrid->setItem(0, c, new QTableWidgetItem(heads[static_cast<size_t>(c)].first));
         VertexGrid->setColumnWidth(c, heads[static_cast<size_t>(c)].second);
     }
-    Fit_Grid_Columns(VertexGrid);
-    VertexGroup->setFixedWidth(VertexGrid->width() + 6);
+    Fit_Vertex_Grid();
 }
 
 void TIndexMapFrame::Hook_Table_Button()
@@ -710,6 +728,10 @@ void Fit_Grid_Columns(QTableWidget* Grid)
     if (!Grid) return;
     const int default_width = 30;
     const QFontMetrics fm(Grid->font());
+    // The style's own cell margins (and the grid line) may exceed the 9 pixels: a cell never
+    // elides its text.
+    const int margin = Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1;
+    const int padding = std::max(9, 2 * margin + 1);
     int total = 0;
     for (int c = 0; c < Grid->columnCount(); ++c) {
         int widest = 0;
@@ -717,7 +739,7 @@ void Fit_Grid_Columns(QTableWidget* Grid)
             for (int r = 0; r < Grid->rowCount(); ++r)
                 if (const QTableWidgetItem* item = Grid->item(r, c); item && !item->text().isEmpty())
                     widest = std::max(widest, fm.horizontalAdvance(item->text()));
-        const int width = default_width > widest + 9 ? default_width : widest + 9;
+        const int width = std::max(default_width, widest + padding);
         Grid->setColumnWidth(c, width);
         total += width;
     }

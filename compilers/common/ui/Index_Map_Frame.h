@@ -90,6 +90,8 @@ public:
     bool Zoom();
     void Check_For_Single_Point_Zoom();
     void Setup_Vertex_Grid(const std::string& Caption, int Width, int Kind);
+    // The vertex columns as wide as their cells, the group as wide as the grid.
+    void Fit_Vertex_Grid();
     void Hook_Table_Button();
     // Rebuilds Drawmap at the next paint and repaints.
     void Refresh_Map();
@@ -166,6 +168,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void Reset_World_Rect();
     void Compute_Scale();
     void Run_Table_Name_Change();

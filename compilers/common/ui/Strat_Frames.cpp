@@ -10,7 +10,6 @@
 #include "database/IniSelectionForm.h"
 #include "datasheet/MiscTableMaker.h"
 #include "datasheet/MiscTables.h"
-#include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "settings/Settings.h"
 #include "settings/ui/File_Edit.h"
@@ -432,11 +431,7 @@ void TStrat_Isopach_Frame::Process()
         } else {
             Chooser_Missing = Named<TLabel>(Main_Panel, "Chooser_Missing", "The stratigraphy table chooser is not built yet.");
             static_cast<QVBoxLayout*>(Main_Panel->layout())->insertWidget(0, Chooser_Missing);
-            const std::string name = "TStratControl";
-            if (Frame_List && std::find(Frame_List->Unbuilt.begin(), Frame_List->Unbuilt.end(), name) == Frame_List->Unbuilt.end()) {
-                Frame_List->Unbuilt.push_back(name);
-                if (Current_Logger) Current_Logger->Add("Error: The stratigraphy table chooser is not built yet.");
-            }
+            Note_Unbuilt("TStratControl", "The stratigraphy table chooser is not built yet.");
         }
     }
     const std::string I = "ISOPACH";

@@ -108,6 +108,7 @@ void TFence_Location_Frame::Plot_Items()
         Set_Cell(VertexGrid, i + 1, 3, Float_To_Text(l.x2, X_decimals));
         Set_Cell(VertexGrid, i + 1, 4, Float_To_Text(l.y2, Y_decimals));
     }
+    Fit_Vertex_Grid();
     DrawmapChanged = false;
 }
 

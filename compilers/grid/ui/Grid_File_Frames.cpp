@@ -341,7 +341,7 @@ TGrid_Export_Frame::TGrid_Export_Frame(QWidget* AOwner) : TBase_Frame(AOwner)
         row->addWidget(Spin);
         Parent->layout()->addWidget(Panel);
     };
-    spin_row(Decimals_Panel, XY_Decimals_Panel, "XY_Decimals_Panel", "X && Y Coordinates:", XY_Decimals, "XY_Decimals");
+    spin_row(Decimals_Panel, XY_Decimals_Panel, "XY_Decimals_Panel", "X & Y Coordinates:", XY_Decimals, "XY_Decimals");
     spin_row(Decimals_Panel, Z_Decimals_Panel, "Z_Decimals_Panel", "Z Values:", Z_Decimals, "Z_Decimals");
     layout->addWidget(Decimals_Panel);
     Export_Nulls = Named<TCheckBox>(this, "Export_Nulls", "Export Null Values");

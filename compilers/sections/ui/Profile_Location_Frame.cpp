@@ -113,6 +113,7 @@ void TProfile_Location_Frame::Refresh_Vertex_Grid()
     Set_Cell(VertexGrid, 1, 2, text(p.y1, Y_decimals));
     Set_Cell(VertexGrid, 1, 3, text(p.x2, X_decimals));
     Set_Cell(VertexGrid, 1, 4, text(p.y2, Y_decimals));
+    Fit_Vertex_Grid();
 }
 
 void TProfile_Location_Frame::Add_Vertex(double X, double Y)

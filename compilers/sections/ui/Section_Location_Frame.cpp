@@ -229,6 +229,7 @@ void TSection_Location_Frame::Fill_Vertex_Grid()
         Set_Cell(VertexGrid, i + 1, 2, Float_To_Text(p.X, X_decimals));
         Set_Cell(VertexGrid, i + 1, 3, Float_To_Text(p.Y, Y_decimals));
     }
+    Fit_Vertex_Grid();
 }
 
 void TSection_Location_Frame::Reset_Descendant()

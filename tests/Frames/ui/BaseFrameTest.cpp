@@ -165,12 +165,8 @@ TEST_F(BaseFrame, UnbuiltTypesGetAPlaceholderLoggedOncePerWindow)
     EXPECT_EQ(placeholder->Parameter_1, "X");
     EXPECT_EQ(dynamic_cast<TUnbuilt_Frame*>(m)->Internal_Message(), "Frame F_Manifold (M_Grid_Create) is not built yet.");
     EXPECT_EQ(f->Frame_List->Unbuilt, (std::vector<std::string>{"F_Column", "F_Manifold (M_Grid_Create)"}));
-    EXPECT_EQ(std::count_if(log.Lines.begin(), log.Lines.end(),
-                            [](const std::string& l) { return l.find("not available yet") != std::string::npos; }),
-              2) << "once per missing type";
-    EXPECT_EQ(std::count_if(log.Lines.begin(), log.Lines.end(),
-                            [](const std::string& l) { return l.find("F_Column") != std::string::npos; }),
-              0);
+    // A missing page is no error of the user's: nothing in the history, no modal box.
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
     EXPECT_TRUE(messages->Messages.empty()) << "no modal box";
     lines.clear();
     b->Save();

@@ -211,8 +211,7 @@ TEST_F(FileFrames, GridFaultFlagChoiceThroughItsHook)
         delete f;
     }
     EXPECT_EQ(std::count(window.Unbuilt.begin(), window.Unbuilt.end(), "AddGridFaultFlag"), 1);
-    EXPECT_EQ(std::count(log.Lines.begin(), log.Lines.end(), "Error: The grid fault flag choice is not built yet."), 1)
-        << "logged once per window";
+    EXPECT_TRUE(log.Lines.empty()) << "the page says it; the history has no error";
     QWidget* panel = nullptr;
     Set_Grid_Fault_Flag_Adder([&](TBase_Frame& Frame, QWidget* Panel) {
         panel = Panel;

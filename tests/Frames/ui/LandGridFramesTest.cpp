@@ -5,11 +5,14 @@
 #include "Frames/ui/Land_Grid_Frames.h"
 
 #include "coords/ui/PickerButtons.h"
+#include "platform/Captions.h"
 #include "platform/ui/Pack_Controls.h"
 #include "platform/ui/Std_Controls.h"
 #include "settings/Settings.h"
 #include "settings/ui/Color_Button.h"
 #include "tests/Frames/ui/Output_Frames_Env.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -77,3 +80,23 @@ TEST_F(LandGrid, TheDrawingSwitchesGreyNothingAndEveryKeyIsWritten)
 }
 
 }  // namespace
+
+TEST_F(LandGrid, CaptionsWrittenForButtonsReadWithOneAmpersandOnTabsAndLabels)
+{
+    // Tab captions are written as for buttons ("&&" for "&"); the owner-drawn tabs and the
+    // labels show them as they read.
+    const auto reads_once = [](const TBase_Frame* f) {
+        for (const QLabel* l : f->findChildren<QLabel*>()) EXPECT_FALSE(l->text().contains("&&")) << l->text().toStdString();
+        for (const TPage_Tab_Bar* bar : f->findChildren<TPage_Tab_Bar*>())
+            for (int i = 0; i < bar->count(); ++i) {
+                EXPECT_FALSE(bar->Shown_Text(i).contains("&&")) << bar->tabText(i).toStdString();
+                if (bar->tabText(i).contains("&&")) EXPECT_TRUE(bar->Shown_Text(i).contains(" & ")) << bar->tabText(i).toStdString();
+            }
+    };
+    reads_once(Make<TPls_Map_Options_Frame>(F_PLS_Map_Options, 538, ""));
+    auto* extents = Make<TPls_Map_Extents_Frame>(F_PLS_Map_Extents, 538, "[LAND_MAP]\nEXTENT_METHOD=2\n");
+    reads_once(extents);
+    TPage_Tab_Bar* bar = extents->PC1->Tab_Bar();
+    EXPECT_EQ(bar->tabText(2).toStdString(), "Range && Township");
+    EXPECT_EQ(bar->Shown_Text(2).toStdString(), "Range & Township");
+}

@@ -11,6 +11,7 @@
 #include "commands/dmCommand.h"
 #include "tests/Frames/ui/Options_Window.h"
 
+#include <QLabel>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,21 @@ TEST_F(MotherFrame, GridCommandShowsItsModelAndDisplayPagesAndFaultingCaption)
     EXPECT_TRUE(d.Messages.empty());
 }
 
+TEST_F(MotherFrame, EveryPageOfANewcomersCommandsBuildsWithoutAWordInTheHistory)
+{
+    // Placeholders of later pages, and controls the pages grey out, concern nobody at the desk.
+    for (int command : {842, 470, 532, 743, 769, 93}) {
+        SCOPED_TRACE(command);
+        log.Lines.clear();
+        messages->Messages.clear();
+        TMother_Frame* m = Open_Command(command);
+        m->BuildAllPages();
+        const TWindow_Dump d = Dump();
+        for (const std::string& l : d.Log) ADD_FAILURE() << l;
+        for (const std::string& l : d.Messages) ADD_FAILURE() << l;
+    }
+}
+
 TEST_F(MotherFrame, DataColumnsOnlyAndNoMessage)
 {
     Open_Command(180);
@@ -61,8 +77,11 @@ TEST_F(MotherFrame, DataColumnsOnlyAndNoMessage)
     EXPECT_EQ(d.Pages[0].Frame, "F_Column");
     EXPECT_TRUE(d.Messages.empty());
     EXPECT_EQ(d.Unbuilt, (std::vector<std::string>{"F_Column"}));
-    EXPECT_TRUE(std::any_of(d.Log.begin(), d.Log.end(),
-                            [](const std::string& l) { return l.ends_with("is not available yet."); }));
+    // The page says it quietly; opening a window is no error in the history.
+    EXPECT_TRUE(d.Log.empty()) << d.Log.front();
+    const auto* placeholder = mother->findChild<QLabel*>("Unbuilt_Frame_Label");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->text().endsWith("is not available yet.")) << placeholder->text().toStdString();
 }
 
 TEST_F(MotherFrame, UnknownCommandIsReportedAndTheWindowStillOpens)
@@ -258,7 +277,11 @@ TEST_F(MotherFrame, SampleWindowsBuildSaveAndClose)
         m->Save();
         const TWindow_Dump d = Dump();
         EXPECT_EQ(d.Messages.size(), c == 565 ? 1u : 0u) << c;
-        EXPECT_EQ(d.Log.size() >= d.Unbuilt.size(), true) << c;
+        // The pages not built yet say so in the page; the history hears nothing of them.
+        EXPECT_EQ(std::count_if(d.Log.begin(), d.Log.end(),
+                                [](const std::string& l) { return l.find("not available yet") != std::string::npos; }),
+                  0)
+            << c;
         messages->Messages.clear();
         log.Lines.clear();
         Close_Window();

@@ -405,3 +405,34 @@ TEST_F(UniversalInput, OutputColumnsPerCommand)
     EXPECT_EQ(f->Column_Group[0]->title().toStdString(), "Input Columns");
     delete f;
 }
+
+TEST_F(UniversalInput, ColumnListsSayHowToGetColumnsUntilADatasheetHasThem)
+{
+    const struct {
+        int Command;
+        const char* Parameter;
+    } cases[] = {{842, "GRIDMAP"}, {532, "HYDROCHEM"}, {743, "STEREO"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Command);
+        grid->SetColCount(2);
+        TUniversal_Input_Frame* f = Make(c.Command, c.Parameter);
+        const auto hinted = [&] {
+            std::vector<TComboBox*> boxes;
+            for (TComboBox* b : f->Page[TUniversal_Input_Frame::Datasheet_Page]->findChildren<TComboBox*>())
+                if (b->placeholderText() == No_Columns_Hint) boxes.push_back(b);
+            return boxes;
+        };
+        const std::vector<TComboBox*> empty = hinted();
+        EXPECT_GE(empty.size(), 2u) << "the coordinate or ion lists";
+        for (TComboBox* b : empty) EXPECT_EQ(b->Count(), 0) << b->objectName().toStdString();
+
+        // A datasheet arrives: the lists fill and the hint is gone.
+        grid->SetColCount(6);
+        const char* titles[] = {"Easting", "Northing", "Elevation", "Value"};
+        for (int i = 0; i < 4; ++i) grid->Set_Cell(i + 2, 0, titles[i]);
+        f->UpdateDataCols();
+        EXPECT_TRUE(hinted().empty());
+        for (TComboBox* b : empty) EXPECT_EQ(b->Count(), 4) << b->objectName().toStdString();
+        delete f;
+    }
+}

@@ -45,6 +45,7 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -308,6 +309,31 @@ TEST_F(Launch_Form, CancelAsksWhetherToDiscardTheChanges)
     EXPECT_TRUE(none.Asked().empty());
     none.Verify();
     EXPECT_TRUE(again->Cancel_Button_Pressed);
+}
+
+TEST_F(Launch_Form, PagesNotBuiltYetSayItInThePageAndLogNoErrorWhenOpenedOrCancelled)
+{
+    auto* history = new THistory_Frame(nullptr);
+    std::unique_ptr<THistory_Frame> owned(history);
+    history->History_Writer = [](const std::string&) {};
+    Set_Current_Logger(history);
+    TScriptedDialogs none;
+    TLaunch_Request r;
+    r.Command = Flyout_Command;
+    ASSERT_TRUE(Open_Launch_Form(r));
+    TLaunch_Form* f = Open_Launchers().at(0);
+    TMother_Frame* mother = f->Master_Frame->Mother_Frame;
+    for (int i = 0; i < mother->PC->count(); ++i) mother->PC->setCurrentIndex(i);
+    mother->BuildAllPages();
+    ASSERT_FALSE(mother->Unbuilt_Frames().empty()) << "the window has a page of a later issue";
+    bool placeholder_shown = false;
+    for (const QLabel* l : mother->findChildren<QLabel*>("Unbuilt_Frame_Label"))
+        placeholder_shown = placeholder_shown || l->text().endsWith("is not available yet.");
+    EXPECT_TRUE(placeholder_shown);
+    mother->Cancel_Button->click();
+    Set_Current_Logger(&log);
+    EXPECT_TRUE(none.Asked().empty()) << none.Asked().front().Text;
+    for (const std::string& l : history->Lines()) EXPECT_EQ(l.find("rror"), std::string::npos) << l;
 }
 
 TEST_F(Launch_Form, MenuSettingsSavedAndLoadedBack)

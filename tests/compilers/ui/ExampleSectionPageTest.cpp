@@ -14,7 +14,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScrollArea>
+#include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 class Example_Section_Page : public Example_Project_Env {
 protected:
@@ -78,5 +81,40 @@ TEST_F(Example_Section_Page, ClicksSnapToTheExampleBoreholesAndTheRouteIsStored)
 
     TSection_Location_Frame* again = Open_Page();
     EXPECT_EQ(again->points.PointsAsString(), " 500240 4400420 500350 4400180 500100 4400100");
+    dmf = nullptr;
+}
+
+TEST_F(Example_Section_Page, TheStoredRouteOpensWithItsBoreholesReadableCellsAndAMapOfUsableSize)
+{
+    Open_Example();
+    dmf = dm.get();
+    Register_Compiler_Frames();
+    // As an options window shows it: built hidden inside its page, then shown.
+    host->resize(1100, 760);
+    auto* layout = new QVBoxLayout(host.get());
+    frame.reset(Frame_Class_Of(F_Section_Location)->Make(host.get()));
+    frame->Initialize(host.get(), F_Section_Location, 470, nullptr, "", &lines);
+    layout->addWidget(frame.get());
+    host->show();
+    QApplication::processEvents();
+    auto* f = dynamic_cast<TSection_Location_Frame*>(frame.get());
+    ASSERT_NE(f, nullptr);
+
+    ASSERT_EQ(f->points.Count(), 3);
+    QTableWidget* grid = f->VertexGrid;
+    EXPECT_EQ(grid->item(0, 1)->text(), "Borehole ID");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(grid->item(i + 1, 1)->text().toStdString(), "EX-" + std::to_string(i + 1));
+    // Every cell shows its whole text: no column is narrower than what it holds.
+    const QFontMetrics fm(grid->font());
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (const QTableWidgetItem* item = grid->item(r, c))
+                EXPECT_GE(grid->columnWidth(c), fm.horizontalAdvance(item->text()) + 9) << item->text().toStdString();
+        }
+    EXPECT_LE(grid->width(), f->VertexGroup->width()) << "the group holds the whole grid";
+    // The map fills its view, and the view is a map, not a thumbnail.
+    EXPECT_EQ(f->Image->size(), f->ScrollBox->viewport()->size());
+    EXPECT_GE(f->Image->width(), 300);
+    EXPECT_GE(f->Image->height(), 220);
     dmf = nullptr;
 }
