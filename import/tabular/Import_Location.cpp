@@ -7,6 +7,7 @@
 #include "import/las/LAS_Reader_Vn.h"
 #include "import/tabular/Import_Report.h"
 #include "settings/Devavu.h"
+#include "platform/SQLPreprocessor.h"
 
 TvnLocTable::TvnLocTable(const std::string& aTableName, TTableList* aTableList) : TvnFkTable(aTableName, aTableList)
 {
@@ -42,12 +43,12 @@ void TvnLocTable::SetInserting(bool inserting)
         std::vector<const TvnFieldCustom*> bound;
         for (const auto& f : FieldList) {
             if (f->Pk || !f->Included()) continue;
-            list += (list.empty() ? "" : ", ") + std::string("{id ") + f->FieldName + "} = :" + f->FieldName;
+            list += (list.empty() ? "" : ", ") + Id_Macro(f->FieldName) + " = :" + f->FieldName;
             bound.push_back(f.get());
         }
         qUpdate = std::make_unique<TFDCommand>(&fTableList->Connection());
-        qUpdate->SetCommandText("UPDATE {id " + TableName + "} SET " + list + " ,{id NeedXYZCalc} = {l True} \nWHERE {id " +
-                                Primary_Key_Name() + "} = :pk ");
+        qUpdate->SetCommandText("UPDATE " + Id_Macro(TableName) + " SET " + list + " ,{id NeedXYZCalc} = {l True} \nWHERE " +
+                                Id_Macro(Primary_Key_Name()) + " = :pk ");
         for (const TvnFieldCustom* f : bound) qUpdate->ParamByName(f->FieldName).DataType = Import_Param_Type(f->FieldType);
         qUpdate->ParamByName("pk").DataType = TFieldType::ftInteger;
         qUpdate->Prepare();

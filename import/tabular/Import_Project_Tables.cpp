@@ -2,6 +2,7 @@
 
 #include "core/TextHelpers.h"
 #include "platform/DbErrors.h"
+#include "platform/SQLPreprocessor.h"
 
 #include <cctype>
 
@@ -32,7 +33,7 @@ void TvnProjTable::ClearTable(int ProjectTablesId, int)
     if (ProjectTablesId <= 0) DatabaseError("Project Tables Id was not set for " + TableName);
     // Replaced as a whole, once: rows of an earlier block of the run stay.
     if (!fCleared.insert(ProjectTablesId).second) return;
-    fTableList->Connection().ExecSQL("DELETE FROM {id " + TableName + "} WHERE {id ProjectTablesId} = " +
+    fTableList->Connection().ExecSQL("DELETE FROM " + Id_Macro(TableName) + " WHERE {id ProjectTablesId} = " +
                                      std::to_string(ProjectTablesId));
 }
 
@@ -41,7 +42,7 @@ void TvnProjTable::LoadKeys(bool clear)
     if (clear) KeyLst.clear();
     if (!KeyLst.empty()) return;
     std::unique_ptr<TDataSet> rows;
-    const std::string t = "{id " + TableName + "}";
+    const std::string t = Id_Macro(TableName);
     fTableList->Connection().ExecSQL("SELECT {id TableName}, " + t + ".{id ProjectTablesId}, Max({id SortOrder}) FROM " + t +
                                          " INNER JOIN {id ProjectTables} ON " + t +
                                          ".{id ProjectTablesId}={id ProjectTables}.{id ProjectTablesId} GROUP BY "

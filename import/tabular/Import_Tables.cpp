@@ -11,6 +11,7 @@
 #include "platform/DbErrors.h"
 #include "settings/Devavu.h"
 #include "settings/Logger.h"
+#include "platform/SQLPreprocessor.h"
 
 #include <algorithm>
 
@@ -447,12 +448,12 @@ std::unique_ptr<TFDCommand> TvnTable::Make_Insert() const
             columns += ", ";
             values += ", ";
         }
-        columns += "{id " + f->FieldName + "}";
+        columns += Id_Macro(f->FieldName);
         values += ":" + f->FieldName;
         bound.push_back(f.get());
     }
     auto cmd = std::make_unique<TFDCommand>(&fTableList->Connection());
-    cmd->SetCommandText("INSERT INTO {id " + TableName + "} (" + columns + ") VALUES (" + values + ")  ");
+    cmd->SetCommandText("INSERT INTO " + Id_Macro(TableName) + " (" + columns + ") VALUES (" + values + ")  ");
     for (const TvnFieldCustom* f : bound) {
         TFDParam& p = cmd->ParamByName(f->FieldName);
         p.DataType = Import_Param_Type(f->FieldType);
@@ -473,7 +474,7 @@ void TvnTable::ClearTable(int BhId, int)
 {
     if (BhId <= 0) DatabaseError("Borehole ID was not set for " + TableName);
     if (!GetClearExisting() || !fClearedBoreholes.insert(BhId).second) return;
-    fTableList->Connection().ExecSQL("DELETE FROM {id " + TableName + "} WHERE {id BhId} = " + std::to_string(BhId));
+    fTableList->Connection().ExecSQL("DELETE FROM " + Id_Macro(TableName) + " WHERE {id BhId} = " + std::to_string(BhId));
 }
 
 // ---------------------------------------------------------------- TvnFkTable
@@ -497,8 +498,8 @@ void TvnFkTable::LoadKeys(bool clear)
     const std::string pk = Primary_Key_Name();
     if (pk.empty() || ResultFieldname.empty()) return;
     std::unique_ptr<TDataSet> rows;
-    fTableList->Connection().ExecSQL("SELECT {id " + ResultFieldname + "}, {id " + pk + "} FROM {id " + TableName +
-                                         "} ORDER BY {id " + ResultFieldname + "}",
+    fTableList->Connection().ExecSQL("SELECT " + Id_Macro(ResultFieldname) + ", " + Id_Macro(pk) + " FROM " + Id_Macro(TableName) +
+                                         " ORDER BY " + Id_Macro(ResultFieldname),
                                      rows);
     for (rows->First(); !rows->Eof(); rows->Next())
         KeyLst[rows->Fields()[0].AsString()] = rows->Fields()[1].AsInteger();
@@ -509,7 +510,7 @@ int TvnFkTable::LookupKey(const std::string& name)
     const std::string pk = Primary_Key_Name();
     if (pk.empty()) return -1;
     const TVariant v = fTableList->Connection().ExecSQLScalar(
-        "SELECT {id " + pk + "} FROM {id " + TableName + "} WHERE {id " + ResultFieldname + "} = :Name", {TVariant(name)});
+        "SELECT " + Id_Macro(pk) + " FROM " + Id_Macro(TableName) + " WHERE " + Id_Macro(ResultFieldname) + " = :Name", {TVariant(name)});
     return v.IsNull() ? -1 : v.AsInteger();
 }
 
@@ -518,12 +519,12 @@ void TvnFkTable::InsertKey(const std::string& name)
     try {
         // A new type takes the next sort order after the highest stored one.
         if (!OrderFieldname.empty())
-            fTableList->Connection().ExecSQL("INSERT INTO {id " + TableName + "} ({id " + ResultFieldname + "}, {id " +
-                                                 OrderFieldname + "}) VALUES (:Name, :Sort)",
+            fTableList->Connection().ExecSQL("INSERT INTO " + Id_Macro(TableName) + " (" + Id_Macro(ResultFieldname) + ", " +
+                                                 Id_Macro(OrderFieldname) + ") VALUES (:Name, :Sort)",
                                              {TVariant(name), TVariant(GetSortOrder())});
         else
             fTableList->Connection().ExecSQL(
-                "INSERT INTO {id " + TableName + "} ({id " + ResultFieldname + "}) VALUES (:Name)", {TVariant(name)});
+                "INSERT INTO " + Id_Macro(TableName) + " (" + Id_Macro(ResultFieldname) + ") VALUES (:Name)", {TVariant(name)});
     } catch (const std::exception& e) {
         if (Find_Text(e.what(), "UNIQUE") == std::string::npos) throw;
         LoadKeys(true);
@@ -563,7 +564,7 @@ void TvnFkTable::CheckKeys()
 double TvnFkTable::GetMaxValue(const std::string& fieldName)
 {
     const TVariant v =
-        fTableList->Connection().ExecSQLScalar("SELECT MAX({id " + fieldName + "}) FROM {id " + TableName + "}");
+        fTableList->Connection().ExecSQLScalar("SELECT MAX(" + Id_Macro(fieldName) + ") FROM " + Id_Macro(TableName));
     return v.IsNull() ? 0.0 : v.AsFloat();
 }
 
@@ -626,6 +627,6 @@ void TvnTrackTable::ClearTable(int BhId, int TrackId)
 {
     if (BhId <= 0 || TrackId <= 0) DatabaseError("Borehole or Track ID was not set for " + TableName);
     if (!GetClearExisting() || !fClearedPairs.insert({BhId, TrackId}).second) return;
-    fTableList->Connection().ExecSQL("DELETE FROM {id " + TableName + "} WHERE {id BhId} = " + std::to_string(BhId) +
-                                     " and {id " + TrackTypeName() + "TypeId} = " + std::to_string(TrackId));
+    fTableList->Connection().ExecSQL("DELETE FROM " + Id_Macro(TableName) + " WHERE {id BhId} = " + std::to_string(BhId) +
+                                     " and " + Id_Macro(TrackTypeName() + "TypeId") + " = " + std::to_string(TrackId));
 }

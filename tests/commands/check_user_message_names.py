@@ -30,6 +30,7 @@ INTERNAL_NAMES = [
     ('routine name', re.compile(r'\b[A-Z][a-z0-9]+(?:_[A-Z0-9][A-Za-z0-9]*){2,}\b')),
 ]
 # The routines whose argument is a name for the run log, which they turn into the user's words.
+NOTE_UNBUILT_BY_NAME = re.compile(r'\bNote_Unbuilt\(\s*[A-Za-z_]')
 RUN_LOG_NAME = re.compile(r'\b(?:Missing_Item_Dialog_Text|Report_Dialog_Not_Built)\s*\(\s*"[^"]*"\s*\)')
 NAME_JOINED = re.compile(r'\b\w*(?:[Nn]ame|Class|Dialog|Frame|Hook)\b\s*\+\s*"\s*is not (?:built|available) yet')
 
@@ -48,7 +49,8 @@ def finds(root):
             with open(path, encoding='utf-8', errors='replace') as f:
                 lines = f.read().split('\n')
             for number, line in enumerate(lines, 1):
-                if line.lstrip().startswith('//') or 'Log_Message' in line:
+                # Note_Unbuilt's text goes to the run log; a literal first argument is still checked.
+                if line.lstrip().startswith('//') or 'Log_Message' in line or NOTE_UNBUILT_BY_NAME.search(line):
                     continue
                 line = RUN_LOG_NAME.sub('', line)
                 if not (USER_CALL.search(line) or 'not built yet' in line or 'not available yet' in line):

@@ -180,7 +180,10 @@ import os, re, sys
 d = sys.argv[1]
 rows = open(os.path.join(d, 'Grain_Size_EX-1.VnDat'), encoding='utf-8').read().split('<ROWDATA>')[1].split('</ROWDATA>')[0].strip().splitlines()
 symbols = len(re.findall(rb'\x01\x06\x09TZbSymbol', open(os.path.join(d, 'Demo-Ternmap.Vn2D'), 'rb').read()))
-print('the map keeps %d symbols for the %d samples of EX-1' % (symbols, len(rows)))
-sys.exit(0 if symbols == len(rows) else 1)
+# Besides the samples, the map marks every enabled collar of the database.
+import sqlite3
+collars = sqlite3.connect(os.path.join(d, 'Example_Project.sqlite')).execute('SELECT COUNT(*) FROM Location WHERE Enabled').fetchone()[0]
+print('the map keeps %d symbols for the %d samples of EX-1 and the %d collars' % (symbols, len(rows), collars))
+sys.exit(0 if symbols == len(rows) + collars else 1)
 PY
 echo "run-example.sh: all outputs written"

@@ -108,8 +108,7 @@ TEST_F(Options_Window_Run, AnExistingOutputGridIsAskedAboutBeforeTheRun)
     {
         TScriptedDialogs answers;
         answers.Expect(TDialogKind::dkTask, "The file \"Demo.VnGrd\" already exists.", mrNo);
-        // The pages not built yet that the saving of the options met, in the one message after.
-        answers.Expect(TDialogKind::dkMessage, "is not available yet.", mrOk);
+        // Pages not built yet say so in the page only: no message follows.
         f->Master_Frame->Mother_Frame->Continue_Button->click();
         answers.Verify();
     }

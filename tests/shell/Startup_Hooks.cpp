@@ -86,6 +86,7 @@ const std::map<std::string, std::string>& Value_Setters()
         {"Set_Contour_Intervals", "the contour intervals of a run"},
         {"Set_Control_Font_Color", "a property of one control"},
         {"Set_Control_Redraw", "a property of one control"},
+        {"Set_Column_Items", "the items of one column list"},
         {"Set_Tab_Check", "a property of one control"},
         {"Set_Tab_Radio", "a property of one control"},
         {"Set_Menu_Item_Click", "a property of one menu item"},

@@ -431,7 +431,7 @@ void TStrat_Isopach_Frame::Process()
         } else {
             Chooser_Missing = Named<TLabel>(Main_Panel, "Chooser_Missing", "The stratigraphy table chooser is not built yet.");
             static_cast<QVBoxLayout*>(Main_Panel->layout())->insertWidget(0, Chooser_Missing);
-            Note_Unbuilt("TStratControl", "The stratigraphy table chooser is not built yet.");
+            Note_Unbuilt("The stratigraphy table chooser", "The stratigraphy table chooser is not built yet.");
         }
     }
     const std::string I = "ISOPACH";

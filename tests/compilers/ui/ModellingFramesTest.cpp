@@ -451,6 +451,6 @@ TEST_F(Modelling_Frames, StratTypeReListsThePickers)
     // Without a table chooser 362's page says so, once, and lists it as unbuilt.
     EXPECT_NE(iso_362->Chooser_Missing, nullptr);
     EXPECT_EQ(iso_362->Chooser_Missing->text().toStdString(), "The stratigraphy table chooser is not built yet.");
-    EXPECT_EQ(std::count(iso_362->Frame_List->Unbuilt.begin(), iso_362->Frame_List->Unbuilt.end(), "TStratControl"), 1);
+    EXPECT_EQ(std::count(iso_362->Frame_List->Unbuilt.begin(), iso_362->Frame_List->Unbuilt.end(), "The stratigraphy table chooser"), 1);
     EXPECT_EQ(iso_363->Chooser_Missing, nullptr);
 }
