@@ -168,9 +168,12 @@ TdbCompositeBob::~TdbCompositeBob()
 
 QTabWidget* TdbCompositeBob::Tab_Sheet(int& Index) const
 {
-    // The page, or the sheet it sits on, is one of a tab widget's pages.
+    // The page, or the sheet it sits on, is one of a tab widget's pages. A sheet made as a child
+    // of its tab widget but not added yet has none: the tab widget further up (the Borehole
+    // Manager's own pages) is not this page's.
     for (QWidget* w = const_cast<TdbCompositeBob*>(this); w; w = w->parentWidget()) {
         QWidget* stack = w->parentWidget();
+        if (qobject_cast<QTabWidget*>(stack)) break;
         if (auto* tab = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
             if ((Index = tab->indexOf(w)) >= 0) return tab;
     }

@@ -16,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,8 +23,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-
-#include <map>
 
 namespace {
 
@@ -36,22 +33,6 @@ protected:
         return dm->dmConnection.ExecSQLScalar("SELECT BhId FROM Location WHERE Name = :n", {TVariant(Name)}).AsInteger();
     }
     int Count(const std::string& Sql) { return std::stoi(Sqlite3(Sql)); }
-    // Makes the data page current and waits for a composite page's rows (a worker reads them).
-    TAbstractDbBob* Show_Page(int Index)
-    {
-        bm->Main_Page_Control->setCurrentWidget(bm->Data_Page);
-        bm->Data_Page_Control->setCurrentIndex(Index);
-        QApplication::processEvents();
-        TAbstractDbBob* page = Data_Page_Frame(bm->Data_Page_Control->widget(Index));
-        if (auto* composite = dynamic_cast<TdbCompositeBob*>(page)) {
-            QElapsedTimer t;
-            t.start();
-            while (composite->Loading() && t.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-            QApplication::processEvents();
-            EXPECT_FALSE(composite->Loading());
-        }
-        return page;
-    }
     // The texts of a page's column titled Title, top to bottom.
     std::vector<std::string> Column_Texts(TAbstractDbBob& Page, const std::string& Title)
     {
@@ -72,21 +53,6 @@ protected:
     }
 };
 
-// The sqlite3 count of what a page shows of a borehole: a table page its table's rows, a
-// composite page (the example has the default ones, one table each) the geometries of its table.
-std::string Count_Sql(TAbstractDbBob& Page, const std::string& Caption, int BhId)
-{
-    const std::string of = " WHERE BhId = " + std::to_string(BhId);
-    if (!dynamic_cast<TdbCompositeBob*>(&Page)) return "SELECT COUNT(*) FROM \"" + Page.TableName() + "\"" + of + ";";
-    static const std::map<std::string, std::pair<const char*, const char*>> composite = {
-        {"I-Data", {"Interval", "Depth1, Depth2"}}, {"I-Text", {"IText", "Depth1, Depth2"}},
-        {"P-Data", {"Point", "Depth"}},             {"P-Text", {"PText", "Depth"}},
-        {"T-Data", {"TmInterval", "Depth1, Depth2, SampleDate"}}, {"T-Text", {"TText", "Depth1, Depth2, SampleDate"}}};
-    const auto it = composite.find(Caption);
-    if (it == composite.end()) return {};
-    return "SELECT COUNT(*) FROM (SELECT DISTINCT " + std::string(it->second.second) + " FROM \"" + it->second.first + "\"" + of + ");";
-}
-
 }  // namespace
 
 TEST_F(Borehole_Manager_Example_Pages, EveryDataPageShowsTheRowsOfItsTableForEachBorehole)
@@ -101,9 +67,9 @@ TEST_F(Borehole_Manager_Example_Pages, EveryDataPageShowsTheRowsOfItsTableForEac
         for (int i = 0; i < bm->Data_Page_Control->count(); ++i) {
             if (bm->Data_Page_Control->widget(i) == bm->Location_Page) continue;
             const std::string caption = bm->Data_Page_Control->tabText(i).toStdString();
-            TAbstractDbBob* page = Show_Page(i);
+            TAbstractDbBob* page = Show_Data_Page(i);
             ASSERT_NE(page, nullptr) << caption;
-            const std::string sql = Count_Sql(*page, caption, id);
+            const std::string sql = Data_Page_Count_Sql(*page, caption, id);
             ASSERT_FALSE(sql.empty()) << "a composite page the example does not have: " << caption;
             const int want = Count(sql);
             EXPECT_EQ(page->Model->rowCount(), want) << name << ", page " << caption;
@@ -120,7 +86,7 @@ TEST_F(Borehole_Manager_Example_Pages, EveryDataPageShowsTheRowsOfItsTableForEac
     }
     // The example's lithology, which the logs and the solid use, is on its page.
     bm->Go_To_Borehole(Id_Of("EX-3"));
-    TAbstractDbBob* lith = Show_Page(TabSheetByTable(*bm, "Lithology"));
+    TAbstractDbBob* lith = Show_Data_Page(TabSheetByTable(*bm, "Lithology"));
     ASSERT_NE(lith, nullptr);
     EXPECT_EQ(lith->TableName(), "Lithology");
     EXPECT_EQ(lith->Model->rowCount(), 3);
@@ -152,7 +118,7 @@ TEST_F(Borehole_Manager_Example_Pages, TypeColumnsShowTheNamesOfTheirTypes)
     for (const TCase& c : cases) {
         const int index = TabSheetByTable(*bm, c.Table);
         ASSERT_GE(index, 0) << c.Table;
-        TAbstractDbBob* page = Show_Page(index);
+        TAbstractDbBob* page = Show_Data_Page(index);
         ASSERT_NE(page, nullptr) << c.Table;
         char sql[512];
         std::snprintf(sql, sizeof sql, c.Names, id);

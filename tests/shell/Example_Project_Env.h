@@ -71,6 +71,14 @@ protected:
     // project settings) copied into it.
     void Open_Example(std::initializer_list<const char*> Files = {})
     {
+        Copy_Example(Files);
+        proj->SetFolder(folder);
+        ASSERT_TRUE(dm->dmConnection.Connected());
+        ASSERT_EQ(proj->Folder(), folder);
+    }
+    // The working copy alone, for a start that opens it as the user's program does.
+    void Copy_Example(std::initializer_list<const char*> Files = {})
+    {
         folder = tmp.dir() + "data/Example_Project/";
         std::filesystem::create_directories(folder + "System");
         std::filesystem::copy_file(Example_Folder() + "System/Project.ini", folder + "System/Project.ini");
@@ -82,9 +90,6 @@ protected:
             c.ExecSQL(Read_Bytes(Example_Folder() + "Example_Project_Schema.sql"));
             c.ExecSQL(Read_Bytes(Example_Folder() + "Example_Project_Data.sql"));
         }
-        proj->SetFolder(folder);
-        ASSERT_TRUE(dm->dmConnection.Connected());
-        ASSERT_EQ(proj->Folder(), folder);
     }
 
     TempFolder tmp;

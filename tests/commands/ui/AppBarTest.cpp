@@ -6,6 +6,7 @@
 #include "platform/DialogScript.h"
 #include "settings/Settings.h"
 #include "tests/settings/Settings_Env.h"
+#include "tests/common/Menu_Closer.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -173,23 +174,6 @@ TEST_F(AppBar, ButtonsOpenTheirMenusAndWidgetsRunsCommand830AtOnce)
     dialogs.Verify();
     delete bar;  // before the queued drop-down of the new menu can run
 }
-
-// Closes every menu the moment it shows, and counts them: a menu that drops down runs its own
-// event loop until it is closed.
-class TMenu_Closer : public QObject {
-public:
-    TMenu_Closer() { qApp->installEventFilter(this); }
-    ~TMenu_Closer() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (auto* menu = qobject_cast<QMenu*>(Watched); menu && Event->type() == QEvent::Show) {
-            Shown.push_back(menu);
-            QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
-        }
-        return false;
-    }
-    std::vector<QMenu*> Shown;
-};
 
 // Every click of a group button drops its menu down, the first one of the session and every
 // later one; no click runs a command by itself.
