@@ -525,7 +525,11 @@ bool TZbPosted_Symbols::Clip(TClipVnz& Clipper)
         Fill(s, p);
         return !s.Clip(Clipper);
     });
+    // The bounds shrink with the points; the document's header is the caller's to measure.
+    TGPrime* parent = fParent;
+    fParent = nullptr;
     Update(fExaggeration);
+    fParent = parent;
     return !fPoints.empty();
 }
 
