@@ -455,7 +455,7 @@ void TGPrime::Save_Symbol_Masked(std::int64_t LayerID, std::int32_t index, doubl
                                  double width, double height, double angle, const LType& LineStyle, bool Masked,
                                  Mask_Object_Type& Mask)
 {
-    TZbObjectFactory::Save_Symbol(this, LayerID, LineStyle, origin_x, origin_y, index, width, height, angle, true);
+    TZbObjectFactory::Post_Symbol(this, LayerID, LineStyle, origin_x, origin_y, index, width, height, angle);
     if (Masked)
         Mask.Add(New_Rectangle(origin_x - width / 2, origin_y - height / 2, origin_x + width / 2,
                                origin_y + height / 2));

@@ -4,6 +4,7 @@
 #include "Plot2dDrawSupport.h"
 #include "Plot2dTestSupport.h"
 #include "ItemTestSupport.h"
+#include "core/Mask_Object.h"
 #include "platform/MemoryStream.h"
 #include "plot2d/Clip_VNZ.h"
 #include "plot2d/Diagram.h"
@@ -48,8 +49,8 @@ const std::vector<TPost>& Posts()
     return posts;
 }
 
-// The same document twice: posted (Post_Symbol) or one item per point (Save_Symbol).
-void Fill(TGPrime& doc, bool posted)
+// The same document twice: posted (Save_Symbol_Masked) or one item per point (Save_Symbol).
+void Fill(TGPrime& doc, bool posted, Mask_Object_Type& mask)
 {
     const std::int64_t layers[] = {0, doc.Save_Layer("Points", true, false, 11),
                                    doc.Save_Layer("Wells", true, false, 12)};
@@ -59,7 +60,7 @@ void Fill(TGPrime& doc, bool posted)
         if (i == 20) doc.Header().VExag = 2;
         if (i == 42) TZbObjectFactory::Save_Line(&doc, 0, Red, 0, 0, 100, 100, true);
         if (posted)
-            TZbObjectFactory::Post_Symbol(&doc, layers[p.layer], p.line, p.x, p.y, p.index, p.w, p.h, p.angle);
+            doc.Save_Symbol_Masked(layers[p.layer], p.index, p.x, p.y, p.w, p.h, p.angle, p.line, true, mask);
         else
             TZbObjectFactory::Save_Symbol(&doc, layers[p.layer], p.line, p.x, p.y, p.index, p.w, p.h, p.angle, true);
     }
@@ -101,8 +102,9 @@ TEST(PostedSymbols, SaveLoadAndDrawAsOneItemPerSymbol)
 {
     TTables_Env env;
     TGPrime posted, single;
-    Fill(posted, true);
-    Fill(single, false);
+    Mask_Object_Type mask;
+    Fill(posted, true, mask);
+    Fill(single, false, mask);
     // Four runs: the first layer's before and after the exaggeration changes, the second
     // layer's, and the default layer's after the line.
     EXPECT_EQ(Posted_Items(posted), 4);
@@ -155,8 +157,9 @@ TEST(PostedSymbols, ClipAndRescaleAsOneItemPerSymbol)
     for (const auto& c : clips) {
         SCOPED_TRACE(c.name);
         TGPrime posted, single;
-        Fill(posted, true);
-        Fill(single, false);
+        Mask_Object_Type mask;
+        Fill(posted, true, mask);
+        Fill(single, false, mask);
         TClipVnz clipper;
         clipper.ClipRect = c.clip;
         EXPECT_EQ(posted.ClipItems(clipper) > 0, single.ClipItems(clipper) > 0);
@@ -166,8 +169,9 @@ TEST(PostedSymbols, ClipAndRescaleAsOneItemPerSymbol)
         EXPECT_EQ(Saved_Bytes(posted), Saved_Bytes(single));
     }
     TGPrime posted, single;
-    Fill(posted, true);
-    Fill(single, false);
+    Mask_Object_Type mask;
+    Fill(posted, true, mask);
+    Fill(single, false, mask);
     TGTransForm t;
     t.SetScaleAndOrigin(New_Rectangle(0, 0, 100, 100), New_Rectangle(1000, 2000, 1500, 2300));
     posted.ConvertCoords(t);

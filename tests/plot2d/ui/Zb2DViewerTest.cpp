@@ -6,6 +6,7 @@
 #include "commands/Master_Outputs.h"
 #include "commands/Output_Services.h"
 #include "commands/dmCommand.h"
+#include "core/Mask_Object.h"
 #include "platform/DialogScript.h"
 #include "platform/MemoryStream.h"
 #include "plot2d/Diagram.h"
@@ -152,7 +153,8 @@ TEST_F(Zb2D_Viewer, PostedSymbolsArriveAsOneItemEach)
     // in as a symbol item each, in their place.
     TScriptedDialogs dialogs;
     Zb2D_Object doc(zbMap);
-    for (int i = 0; i < 3; ++i) TZbObjectFactory::Post_Symbol(&doc, 0, Black, 10.0 * i, 5, 14, 2, 2, 0);
+    Mask_Object_Type mask;
+    for (int i = 0; i < 3; ++i) doc.Save_Symbol_Masked(0, 14, 10.0 * i, 5, 2, 2, 0, Black, false, mask);
     TZbObjectFactory::Save_Line(&doc, 0, Black, 0, 0, 10, 10, true);
     ASSERT_EQ(doc.Count(), 2);
     TZb2DFrm* w = Show_2D_Document(doc, 0.5, 0.5, 1, "", true, true);
