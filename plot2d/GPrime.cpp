@@ -11,6 +11,7 @@
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
 #include "plot2d/Clip_VNZ.h"
+#include "plot2d/ZbPoints.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -454,10 +455,33 @@ void TGPrime::Save_Symbol_Masked(std::int64_t LayerID, std::int32_t index, doubl
                                  double width, double height, double angle, const LType& LineStyle, bool Masked,
                                  Mask_Object_Type& Mask)
 {
-    TZbObjectFactory::Save_Symbol(this, LayerID, LineStyle, origin_x, origin_y, index, width, height, angle, true);
+    TZbObjectFactory::Post_Symbol(this, LayerID, LineStyle, origin_x, origin_y, index, width, height, angle);
     if (Masked)
         Mask.Add(New_Rectangle(origin_x - width / 2, origin_y - height / 2, origin_x + width / 2,
                                origin_y + height / 2));
+}
+
+void TGPrime::Split_Posted_Symbols()
+{
+    // Items the document does not own belong to someone else, who would not free the split ones.
+    if (!fOwnsItems)
+        return;
+    std::vector<TZbBase*> items;
+    items.reserve(fItems.size());
+    for (TZbBase* item : fItems) {
+        auto* posted = dynamic_cast<TZbPosted_Symbols*>(item);
+        if (!posted) {
+            items.push_back(item);
+            continue;
+        }
+        for (std::size_t i = 0; i < posted->Size(); ++i) {
+            TZbSymbol* s = posted->Symbol(i).release();
+            s->SetParent(this);
+            items.push_back(s);
+        }
+        delete posted;
+    }
+    fItems.swap(items);
 }
 
 bool TGPrime::SetCoordinates(const std::string& Instruct)

@@ -171,6 +171,10 @@ public:
                             double height, double angle, const LType& LineStyle, bool Masked,
                             Mask_Object_Type& Mask);
 
+    // Posted symbols (TZbPosted_Symbols) become one item each, in their place, for windows that
+    // pick and edit items one by one; only in a document that owns its items.
+    void Split_Posted_Symbols();
+
     // ---- viewer queries ----
     TZbBase* FindClosestVertex(const xy_type& xy, double& Distance, int& Index);
     bool FindClosestPointOnLine(const xy_type& xy, xy_type& pt);

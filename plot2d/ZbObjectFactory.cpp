@@ -26,6 +26,7 @@
 #include "plot2d/ZbTextMetrics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -452,6 +453,22 @@ TZbSymbol* TZbObjectFactory::Save_Symbol(TGPrime* Prime, std::int64_t LayerID, c
     item->fAngle = angle;
     Prime->AddItem(item);
     return item;
+}
+
+void TZbObjectFactory::Post_Symbol(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle, double origin_x,
+                                   double origin_y, std::int32_t index, double width, double height, double angle)
+{
+    Note("Save_Symbol", LayerID, LineStyle, origin_x, origin_y, index, width, height, angle, true);
+    const std::int64_t layer = Resolve_Layer(Prime, LayerID);
+    const double exaggeration = Prime->Header().VExag;
+    auto* posted = dynamic_cast<TZbPosted_Symbols*>(Prime->Last());
+    if (!posted || posted->LayerID() != layer || !posted->Visible() ||
+        std::bit_cast<std::uint64_t>(posted->Exaggeration()) != std::bit_cast<std::uint64_t>(exaggeration)) {
+        posted = TZbBase::Create<TZbPosted_Symbols>(Prime, layer);
+        posted->SetExaggeration(exaggeration);
+        Prime->Add(posted);
+    }
+    posted->Post({origin_x, origin_y}, LineStyle, static_cast<std::uint16_t>(index), width, height, angle);
 }
 
 TZbRasterSymbol* TZbObjectFactory::Save_Raster_Symbol(TGPrime* Prime, std::int64_t LayerID, std::int32_t Symbol,

@@ -111,6 +111,10 @@ public:
     static TZbSymbol* Save_Symbol(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle, double origin_x,
                                   double origin_y, std::int32_t index, double width, double height, double angle,
                                   bool Visible);
+    // Save_Symbol for one of many points: the symbol joins the document's last item when that
+    // holds posted symbols of the layer at the header's exaggeration, else a new such item.
+    static void Post_Symbol(TGPrime* Prime, std::int64_t LayerID, const LType& LineStyle, double origin_x,
+                            double origin_y, std::int32_t index, double width, double height, double angle);
     static TZbRasterSymbol* Save_Raster_Symbol(TGPrime* Prime, std::int64_t LayerID, std::int32_t Symbol,
                                                double Radius, double x, double y, bool Visible);
     static TZbTriangleFill* Save_Triangle_Fill(TGPrime* Prime, std::int64_t LayerID, double p1_x, double p1_y,

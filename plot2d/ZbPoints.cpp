@@ -7,6 +7,7 @@
 #include "plot2d/ZbDefaults.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -426,4 +427,136 @@ void TZbRasterSymbol::Update(double)
     fBounds = {c.X - fRadius, c.Y - fRadius, c.X + fRadius, c.Y + fRadius};
     if (fParent)
         fParent->UpdateHeaderXY(fBounds);
+}
+
+// ================================================================== TZbPosted_Symbols
+
+namespace {
+
+bool Same_Line(const LType& a, const LType& b)
+{
+    return a.Style == b.Style && a.Width == b.Width && a.Color == b.Color &&
+           std::bit_cast<std::uint64_t>(a.WavAmp) == std::bit_cast<std::uint64_t>(b.WavAmp);
+}
+
+}  // namespace
+
+void TZbPosted_Symbols::Post(const xy_type& Origin, const LType& Line, std::uint16_t Index, double Width,
+                             double Height, double Angle)
+{
+    // Points of one run share one or two styles: the last one matches nearly always.
+    std::uint32_t line = 0;
+    if (fPoints.empty() || !Same_Line(fLines[fPoints.back().Line], Line)) {
+        const auto it = std::find_if(fLines.begin(), fLines.end(), [&](const LType& l) { return Same_Line(l, Line); });
+        line = static_cast<std::uint32_t>(it - fLines.begin());
+        if (it == fLines.end()) fLines.push_back(Line);
+    } else {
+        line = fPoints.back().Line;
+    }
+    fPoints.push_back({Origin.X, Origin.Y, Width, Height, Angle, line, Index});
+    TZbSymbol s;
+    Fill(s, fPoints.back());
+    const Rectangle_Type& b = s.Bounds();
+    if (fPoints.size() == 1)
+        fBounds = b;
+    else
+        fBounds.Union(b);
+    if (fParent)
+        fParent->UpdateHeaderXY(b);
+}
+
+void TZbPosted_Symbols::Fill(TZbSymbol& s, const TPosted& p) const
+{
+    if (s.Count() < 1)
+        s.AddVertex({p.X, p.Y});
+    else
+        s.SetVertex(0, {p.X, p.Y});
+    s.SetLayerID(fLayerID);
+    s.SetVisible(fVisible);
+    s.SetForeground(fForeground);
+    s.SetBackground(fBackground);
+    s.fLine = fLines[p.Line];
+    s.fIndex = p.Index;
+    s.fWidth = p.Width;
+    s.fHeight = p.Height;
+    s.fAngle = p.Angle;
+    s.Update(fExaggeration);
+}
+
+TZbPosted_Symbols::TPosted TZbPosted_Symbols::From(const TZbSymbol& s) const
+{
+    TPosted p{};
+    const xy_type c = s.GetVertex(0);
+    p.X = c.X;
+    p.Y = c.Y;
+    p.Width = s.fWidth;
+    p.Height = s.fHeight;
+    p.Angle = s.fAngle;
+    return p;
+}
+
+std::unique_ptr<TZbSymbol> TZbPosted_Symbols::Symbol(std::size_t Index) const
+{
+    auto s = std::make_unique<TZbSymbol>();
+    s->Init(nullptr, fLayerID);
+    Fill(*s, fPoints.at(Index));
+    return s;
+}
+
+void TZbPosted_Symbols::Save(TVNWriter& Writer)
+{
+    TZbSymbol s;
+    for (const TPosted& p : fPoints) {
+        Fill(s, p);
+        s.Save(Writer);
+    }
+}
+
+void TZbPosted_Symbols::Draw(TVNSurface& Surface)
+{
+    for (const TPosted& p : fPoints)
+        Surface.Plot_Symbol(fLayerID, {p.X, p.Y}, fLines[p.Line], p.Index, p.Width, p.Height, p.Angle);
+}
+
+bool TZbPosted_Symbols::Clip(TClipVnz& Clipper)
+{
+    TZbSymbol s;
+    std::erase_if(fPoints, [&](const TPosted& p) {
+        Fill(s, p);
+        return !s.Clip(Clipper);
+    });
+    // The bounds shrink with the points; the document's header is the caller's to measure.
+    TGPrime* parent = fParent;
+    fParent = nullptr;
+    Update(fExaggeration);
+    fParent = parent;
+    return !fPoints.empty();
+}
+
+void TZbPosted_Symbols::ConvertCoords(TGConvert& Converter)
+{
+    TZbSymbol s;
+    for (TPosted& p : fPoints) {
+        Fill(s, p);
+        s.ConvertCoords(Converter);
+        const TPosted q = From(s);
+        p.X = q.X;
+        p.Y = q.Y;
+        p.Width = q.Width;
+        p.Height = q.Height;
+    }
+}
+
+void TZbPosted_Symbols::Update(double Vert_Exag)
+{
+    fExaggeration = Vert_Exag;
+    ResetBounds();
+    TZbSymbol s;
+    for (const TPosted& p : fPoints) {
+        Fill(s, p);
+        fBounds.Union(s.Bounds());
+        // Point by point, as each symbol's own item would: the header leaves out null ones.
+        if (fParent)
+            fParent->UpdateHeaderXY(s.Bounds());
+    }
 }

@@ -7,6 +7,8 @@
 #include "core/Int_Rect.h"
 #include "plot2d/ZbBase.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,49 @@ public:
 protected:
     TRect fStartRect{};
     TRect fMoveRect{};
+};
+
+// Vector symbols posted at many points, held as one item: a point costs its numbers alone
+// instead of an item with its own vertex storage. It saves, draws, clips and converts exactly as
+// one TZbSymbol per point in the same order would, so files never name it. Windows that pick and
+// edit items one by one split it first (TGPrime::Split_Posted_Symbols).
+class TZbPosted_Symbols : public TZbBase {
+    ZB_ITEM_CLASS(TZbPosted_Symbols, TZbBase)
+public:
+    // Appends a symbol and widens the document's header by its bounds.
+    void Post(const xy_type& Origin, const LType& Line, std::uint16_t Index, double Width, double Height,
+              double Angle);
+    std::size_t Size() const { return fPoints.size(); }
+    // The exaggeration the bounds were last made at: a symbol posted at another one starts a
+    // new item, as its own item would keep different bounds.
+    double Exaggeration() const { return fExaggeration; }
+    void SetExaggeration(double Value) { fExaggeration = Value; }
+    // The point as the item it stands for, bounds made, belonging to no document.
+    std::unique_ptr<TZbSymbol> Symbol(std::size_t Index) const;
+
+    // Every symbol as a TZbSymbol record.
+    void Save(TVNWriter& Writer) override;
+    void Draw(TVNSurface& Surface) override;
+    // Keeps the symbols whose bounds touch the region; false when none is left.
+    bool Clip(TClipVnz& Clipper) override;
+    void ConvertCoords(TGConvert& Converter) override;
+    // The union of the symbols' bounds at the exaggeration, which the symbols keep.
+    void Update(double Vert_Exag) override;
+
+private:
+    struct TPosted {
+        double X, Y, Width, Height, Angle;
+        std::uint32_t Line;
+        std::uint16_t Index;
+    };
+    // Fills the scratch symbol with point i.
+    void Fill(TZbSymbol& s, const TPosted& p) const;
+    TPosted From(const TZbSymbol& s) const;
+
+    std::vector<TPosted> fPoints;
+    // The few line styles the points use; a point names its style by place.
+    std::vector<LType> fLines;
+    double fExaggeration = 1;
 };
 
 class TZbRasterSymbol : public TZbBase {

@@ -435,6 +435,7 @@ void TZb2DFrame::Display_Graphic(TGPrime& Diagram, double Exaggeration, const st
     suspend_plotting = true;
     Clear_Selection();
     VnzList->Assign(Diagram);
+    VnzList->Split_Posted_Symbols();
     if (VnzList->Header().Layers.Count() > 0 && fLayerView) fLayerView->SetCurrItem(0);
     if (Exaggeration == 1 && VnzList->Header().VExag > 0) Vertical_Exaggeration = VnzList->Header().VExag;
     Refresh_Layer_List();

@@ -58,6 +58,8 @@ protected:
         std::int64_t id = -1;
         for (int i = 0; i < map.Header().LayerCount(); ++i)
             if (map.Header().GetLayerName(i) == layer) id = map.Header().GetLayerID(i);
+        // Posted symbols are one item a run; counted one item a symbol, as the file holds them.
+        map.Split_Posted_Symbols();
         std::vector<xy_type> out;
         for (int i = 0; i < map.Count(); ++i)
             if (map.Items(i)->LayerID() == id && map.Items(i)->ClassName() == cls) out.push_back(map.Items(i)->GetVertex(0));

@@ -76,6 +76,8 @@ protected:
         std::int64_t id = -1;
         for (int i = 0; i < map.Header().LayerCount(); ++i)
             if (map.Header().GetLayerName(i) == name) id = map.Header().GetLayerID(i);
+        // Posted symbols are one item a run; counted one item a symbol, as the file holds them.
+        map.Split_Posted_Symbols();
         for (int i = 0; i < map.Count(); ++i)
             if (map.Items(i)->LayerID() == id) out.push_back(map.Items(i));
         return out;

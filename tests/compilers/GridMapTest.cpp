@@ -56,6 +56,7 @@ protected:
     }
     static int Of_Class(Zb2D_Object& doc, const std::string& name)
     {
+        doc.Split_Posted_Symbols();
         int n = 0;
         for (int i = 0; i < doc.Count(); ++i) n += doc.Items(i) && doc.Items(i)->ClassName() == name;
         return n;

@@ -46,6 +46,8 @@ protected:
     }
     std::vector<TZbSymbol*> Symbols(Zb2D_Object& map)
     {
+        // Posted symbols are one item a run; counted one item a symbol, as the file holds them.
+        map.Split_Posted_Symbols();
         std::vector<TZbSymbol*> out;
         for (int i = 0; i < map.Count(); ++i)
             if (auto* s = dynamic_cast<TZbSymbol*>(map.Items(i))) out.push_back(s);

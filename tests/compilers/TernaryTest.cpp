@@ -67,9 +67,10 @@ protected:
     std::string saved_tables;
 };
 
-// The items of a drawn document.
-std::vector<TZbBase*> Items(const Zb2D_Object& d, const std::string& class_name)
+// The items of a drawn document, posted symbols one item a symbol as the file holds them.
+std::vector<TZbBase*> Items(Zb2D_Object& d, const std::string& class_name)
 {
+    d.Split_Posted_Symbols();
     std::vector<TZbBase*> out;
     for (int i = 0; i < d.Count(); ++i)
         if (TZbBase* item = d.Items(i); item && item->ClassName() == class_name) out.push_back(item);

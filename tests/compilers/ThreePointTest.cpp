@@ -45,6 +45,8 @@ struct TDrawing {
 
 TDrawing Drawing_Of(Zb2D_Object& doc)
 {
+    // Posted symbols are one item a run; counted one item a symbol, as the file holds them.
+    doc.Split_Posted_Symbols();
     TDrawing d;
     for (int i = 0; i < doc.Count(); ++i) {
         TZbBase* item = doc.Items(i);

@@ -1,6 +1,9 @@
 #pragma once
-// Helpers of the drawing tests: the fixed test font loaded by file, a temporary folder, and
-// running an outside program.
+// Helpers of the drawing tests: the fixed test font loaded by file, a temporary folder, the
+// program's tables, and running an outside program.
+
+#include "settings/VnDNA.h"
+#include "tests/core/TempFolder.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -22,6 +25,21 @@ inline const std::string& Test_Font()
     }();
     return name;
 }
+
+// The program's tables (symbols, patterns) with a configuration of its own, for one test.
+struct TTables_Env {
+    TTables_Env()
+    {
+        dna.Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
+        dna.Set_Config_Folder(tmp.dir() + "config");
+        dna.Set_User_Root_Folder(tmp.dir() + "data");
+        DNA = &dna;
+        dna.Set_Global_INI();
+    }
+    ~TTables_Env() { DNA = nullptr; }
+    TempFolder tmp;
+    TDNA dna;
+};
 
 struct Program_Result {
     int exitCode = -1;

@@ -22,21 +22,6 @@ namespace {
 
 TXYArray Pts(std::initializer_list<xy_type> p) { return TXYArray(p); }
 
-// The program's tables (symbols, patterns) with a configuration of its own, for one test.
-struct TTables_Env {
-    TTables_Env()
-    {
-        dna.Set_Tables_Folder(std::string(VN_TABLES_DIR) + "/");
-        dna.Set_Config_Folder(tmp.dir() + "config");
-        dna.Set_User_Root_Folder(tmp.dir() + "data");
-        DNA = &dna;
-        dna.Set_Global_INI();
-    }
-    ~TTables_Env() { DNA = nullptr; }
-    TempFolder tmp;
-    TDNA dna;
-};
-
 std::string Text_Of(const TXYArray& a)
 {
     std::string s;

@@ -37,6 +37,8 @@ protected:
             const TZbLayer* layer = map.Header().Layers.FindLayer("Points");
             points_layer = layer != nullptr;
             points_items = 0;
+            // Posted symbols are one item a run; counted one item a symbol, as the file holds them.
+            map.Split_Posted_Symbols();
             for (int i = 0; layer && i < map.Count(); ++i) points_items += map.Items(i)->LayerID() == layer->ID;
             return true;
         };

@@ -6,6 +6,7 @@
 #include "commands/Master_Outputs.h"
 #include "commands/Output_Services.h"
 #include "commands/dmCommand.h"
+#include "core/Mask_Object.h"
 #include "platform/DialogScript.h"
 #include "platform/MemoryStream.h"
 #include "plot2d/Diagram.h"
@@ -143,6 +144,29 @@ TEST_F(Zb2D_Viewer, ADocumentWithoutItemsPlotsWhiteWithoutAnError)
     EXPECT_TRUE(w->ZbFrame->Modified());
     w->ZbFrame->SetModified(false);
     EXPECT_TRUE(w->close());
+    dialogs.Verify();
+}
+
+TEST_F(Zb2D_Viewer, PostedSymbolsArriveAsOneItemEach)
+{
+    // The viewer picks and edits items one by one, so the points a map posted as one item come
+    // in as a symbol item each, in their place.
+    TScriptedDialogs dialogs;
+    Zb2D_Object doc(zbMap);
+    Mask_Object_Type mask;
+    for (int i = 0; i < 3; ++i) doc.Save_Symbol_Masked(0, 14, 10.0 * i, 5, 2, 2, 0, Black, false, mask);
+    TZbObjectFactory::Save_Line(&doc, 0, Black, 0, 0, 10, 10, true);
+    ASSERT_EQ(doc.Count(), 2);
+    TZb2DFrm* w = Show_2D_Document(doc, 0.5, 0.5, 1, "", true, true);
+    ASSERT_NE(w, nullptr);
+    const Zb2D_Object& shown = *w->ZbFrame->VnzList;
+    ASSERT_EQ(shown.Count(), 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shown.Items(i)->ClassName(), "TZbSymbol");
+        EXPECT_EQ(shown.Items(i)->GetVertex(0).X, 10.0 * i);
+        EXPECT_EQ(shown.Items(i)->Parent(), &shown);
+    }
+    EXPECT_EQ(shown.Items(3)->ClassName(), "TZbLine");
     dialogs.Verify();
 }
 
