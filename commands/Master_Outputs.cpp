@@ -3,6 +3,7 @@
 #include "commands/Command_Columns.h"
 #include "commands/Command_Data_Source.h"
 #include "commands/Command_Features.h"
+#include "commands/Committed_Outputs.h"
 #include "commands/KML_Writers.h"
 #include "commands/dmCommand.h"
 #include "core/Atomic_Output.h"
@@ -529,12 +530,7 @@ bool TMaster_Outputs::Finalize_2D_Diagram(const std::string& ARoot)
                 Log("Warning: Unable to export 2D diagram file: " + file + " - " + message);
             }
         }
-        for (const std::string& file : Opened_After_Commit) {
-            bool failed = false;
-            for (const auto& f : failures) failed = failed || f.first == file;
-            if (!failed) Open_Output_File(file);
-        }
-        Opened_After_Commit.clear();
+        Open_Committed_Outputs(Opened_After_Commit, failures);
     }
     // Shown once the files are in place; a diagram that is not in a file is shown from memory,
     // and the viewer then takes it over.

@@ -3,6 +3,8 @@
 
 #include "commands/Master_Outputs.h"
 
+#include "commands/Committed_Outputs.h"
+
 #include "core/Atomic_Output.h"
 #include "core/EnRasterTools.h"
 #include "core/File_Paths.h"
@@ -91,12 +93,7 @@ bool TMaster_Outputs::Finish_3D_Output(const std::string& Name)
                 Log("Warning: Unable to save 3D PNG file: " + target + " - " + message);
             }
         }
-        for (const std::string& opened : Opened_After_Commit) {
-            bool failed = false;
-            for (const auto& f : failures) failed = failed || f.first == opened;
-            if (!failed) Open_Output_File(opened);
-        }
-        Opened_After_Commit.clear();
+        Open_Committed_Outputs(Opened_After_Commit, failures);
     }
     // A scene whose file was not replaced is shown from memory.
     if (Read_Opt_Bool("GENERAL", "DISPLAY_3D", false)) ok = Show_3D_Output(shown) && ok;
