@@ -12,7 +12,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -63,6 +68,60 @@ std::string Dump(TClientDataSet& d)
         if (const TField* t = d.FindField("BM_IText_4")) r += "/" + Cell(*t);
     }
     return r;
+}
+
+// Holds the worker's statement at its first progress step until the loader's interrupt is
+// pending, so that catching the query mid-way needs no clock.
+struct TStatementGate {
+    std::thread::id main;
+    std::atomic<bool> counting{false}, armed{false}, started{false}, released{false}, gaveUp{false};
+    std::atomic<int> fullSteps{0}, stepsAfterRelease{0};
+} gate;
+
+// Parsing on a connection whose statement is running fails while an interrupt is pending.
+bool Interrupt_Pending(sqlite3* db)
+{
+    sqlite3_stmt* s = nullptr;
+    const int rc = sqlite3_prepare_v2(db, "SELECT 1", -1, &s, nullptr);
+    sqlite3_finalize(s);
+    return rc == SQLITE_INTERRUPT;
+}
+
+int Count_Progress(void*)
+{
+    ++gate.fullSteps;
+    return 0;
+}
+
+int Gate_Progress(void* db)
+{
+    if (gate.released) {
+        ++gate.stepsAfterRelease;
+        return 0;
+    }
+    gate.started = true;
+    gate.started.notify_all();
+    // Only a safety net for a loader that never interrupts; the check does not depend on it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!Interrupt_Pending(static_cast<sqlite3*>(db))) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            gate.gaveUp = true;
+            break;
+        }
+        std::this_thread::yield();
+    }
+    gate.released = true;
+    return 0;
+}
+
+int Gate_Entry(sqlite3* db, const char**, const sqlite3_api_routines*)
+{
+    if (gate.counting) sqlite3_progress_handler(db, 1000, Count_Progress, nullptr);
+    if (gate.armed && std::this_thread::get_id() != gate.main) {
+        gate.armed = false;
+        sqlite3_progress_handler(db, 1000, Gate_Progress, db);
+    }
+    return SQLITE_OK;
 }
 
 }  // namespace
@@ -259,7 +318,7 @@ protected:
     {
         QElapsedTimer t;
         t.start();
-        while (l.WorkerCount() > 0 && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (l.WorkerCount() > 0 && t.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
     std::vector<TDelivery> delivered;
@@ -321,25 +380,29 @@ TEST_F(AsyncPageLoader, DestroyingTheLoaderMidQueryInterruptsAndDeliversNothing)
     Intervals(0, 300000);
     Sql("INSERT INTO IText (BhId, ITextTypeId, Depth1, Depth2, Value) SELECT BhId, 4, Depth1 + 0.5, Depth2, 'x' FROM Interval");
     const auto page = Logs();
-    qint64 full = 0;
+    gate.main = std::this_thread::get_id();
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(Gate_Entry));
     {
+        gate.counting = true;
         bool more = false;
-        QElapsedTimer t;
-        t.start();
-        TBoreholeManagerPageLoader(&dm->dmConnection).Load(page.get(), bh, 0, 200, more);
-        full = t.elapsed();
+        TFDConnection own;
+        own.Params().SetText(dm->dmConnection.Params().Text());
+        own.LoginPrompt = false;
+        own.Open();
+        TBoreholeManagerPageLoader(&own).Load(page.get(), bh, 0, 200, more);
+        gate.counting = false;
     }
-    QElapsedTimer t;
+    ASSERT_GT(gate.fullSteps.load(), 100) << "the query runs long enough to be caught mid-way";
     {
         TBoreholeManagerPageAsyncLoader l;
         Watch(l);
+        gate.armed = true;
         l.Start(&dm->dmConnection, page.get(), bh, 0, 200);
-        QThread::msleep(full / 4);
-        t.start();
+        gate.started.wait(false);
     }
-    std::printf("one window: %lld ms; the loader destroyed mid-query in %lld ms\n", static_cast<long long>(full),
-                static_cast<long long>(t.elapsed()));
-    EXPECT_LT(t.elapsed(), full) << "the query is interrupted, not waited for";
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(Gate_Entry));
+    EXPECT_FALSE(gate.gaveUp) << "the loader waited for the query instead of interrupting it";
+    EXPECT_LT(gate.stepsAfterRelease.load(), gate.fullSteps.load() / 2) << "the interrupted query stopped";
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_TRUE(delivered.empty());
 }
