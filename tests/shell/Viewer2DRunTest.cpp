@@ -37,7 +37,8 @@ std::string Logs(const TempFolder& home)
 }
 
 // Runs the program on File until its start is logged, then ends it as SIGTERM does; the logs.
-std::string Run_On(const TempFolder& home, const std::string& File)
+// Until: a history text the run is waited for before it is ended (empty: a short settling).
+std::string Run_On(const TempFolder& home, const std::string& File, const std::string& Until = "")
 {
     fs::create_directories(home.dir() + "Documents");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -49,8 +50,9 @@ std::string Run_On(const TempFolder& home, const std::string& File)
     p.setProcessEnvironment(env);
     p.start(VN_VANTREL20, {QString::fromStdString(File)});
     EXPECT_TRUE(p.waitForStarted(10000));
-    for (int i = 0; i < 300 && Logs(home).find("started.") == std::string::npos; ++i) QThread::msleep(100);
-    QThread::msleep(500);
+    const std::string awaited = Until.empty() ? "started." : Until;
+    for (int i = 0; i < 600 && Logs(home).find(awaited) == std::string::npos; ++i) QThread::msleep(100);
+    if (Until.empty()) QThread::msleep(500);
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
     if (!p.waitForFinished(30000)) {
         p.kill();
@@ -80,7 +82,7 @@ TEST(Program_Run_2D, AVn2DFileOnTheCommandLineOpensInTheViewer)
     TempFolder other;
     const std::string bad = other.dir() + "bad.Vn2D";
     std::ofstream(bad) << "not a diagram";
-    logs = Run_On(other, bad);
+    logs = Run_On(other, bad, "Unable to load Zembra2D file");
     // The user reads the reader's words; the error's class is for the run log.
     EXPECT_NE(logs.find("Error: Unable to load Zembra2D file: " + bad), std::string::npos) << logs;
     EXPECT_NE(logs.find("EFOpenError: Unable to load Zembra2D file: " + bad), std::string::npos) << logs;

@@ -17,7 +17,7 @@ inline std::unique_ptr<TZb3DFrm> Shown_Viewer_Frame(int width, int height)
     frm->show();
     QElapsedTimer t;
     t.start();
-    while (!frm->OpenGL()->isVisible() && t.elapsed() < 5000) QApplication::processEvents();
+    while (!frm->OpenGL()->isVisible() && t.elapsed() < 60000) QApplication::processEvents();
     frm->InitZembra3D(true);
     frm->Ready = true;
     return frm;

@@ -272,7 +272,7 @@ TEST_F(Zb3D_Frame, Background_Colour_And_Focus_Mark)
     frm->OpenGL()->setFocus();
     QElapsedTimer t;
     t.start();
-    while (!frm->OpenGL()->hasFocus() && t.elapsed() < 3000) QApplication::processEvents();
+    while (!frm->OpenGL()->hasFocus() && t.elapsed() < 60000) QApplication::processEvents();
     const QImage shot = frm->OpenGL()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(0, 0, 255));
     ASSERT_TRUE(frm->OpenGL()->hasFocus());

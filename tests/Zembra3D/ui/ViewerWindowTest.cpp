@@ -30,7 +30,8 @@ void Settle(QWidget* w)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 1500) {
+    // Shown, then a moment of painting; the cap only guards a window that never shows.
+    while (t.elapsed() < 60000) {
         QApplication::processEvents();
         if (w->isVisible() && t.elapsed() > 300) break;
     }

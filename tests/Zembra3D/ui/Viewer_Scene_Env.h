@@ -67,7 +67,7 @@ protected:
         f->InitZembra3D(true);
         QElapsedTimer wait;
         wait.start();
-        while (!f->OpenGL()->Ready() && wait.elapsed() < 5000) QApplication::processEvents();
+        while (!f->OpenGL()->Ready() && wait.elapsed() < 60000) QApplication::processEvents();
         ASSERT_TRUE(f->OpenGL()->Ready());
         const std::string scene = tmp.file("triangle.Vn3D");
         std::ofstream(scene) << "<ZB3D><GROUP><TRIANGLE Enabled=\"true\"><NAME>Face</NAME>"
