@@ -94,6 +94,17 @@ namespace {
 
 bool Is_Switch(const std::string& arg) { return !arg.empty() && (arg[0] == '-' || !Switch_Name(arg).empty()); }
 
+// A file named on the command line relative to the folder the program started in: the start
+// later changes into the project folder, where the relative name would point elsewhere.
+std::string Start_Folder_Path(const std::string& arg)
+{
+    std::error_code ec;
+    const fs::path p(arg);
+    if (p.is_absolute()) return arg;
+    const fs::path full = fs::absolute(p, ec);
+    return ec ? arg : full.lexically_normal().string();
+}
+
 void Log(const std::string& text)
 {
     if (Current_Logger) Current_Logger->Add(text);
@@ -281,7 +292,7 @@ void TDNA::Read_Command_Line(const std::vector<std::string>& Arguments)
         Show_Version = Show_Version || Same_Text(Switch_Name(a), "Version");
     }
     for (const std::string& a : Arguments)
-        if (!a.empty() && !Is_Switch(a)) Batch_File_Name = a;
+        if (!a.empty() && !Is_Switch(a)) Batch_File_Name = Start_Folder_Path(a);
     if (!Batch_File_Name.empty() && File_Exists(Batch_File_Name)) Set_Batch_Mode(true);
     // A playlist start runs unattended even when its file is missing: it ends with its status.
     for (const std::string& a : Arguments)
@@ -289,7 +300,7 @@ void TDNA::Read_Command_Line(const std::vector<std::string>& Arguments)
 
     for (std::size_t i = 0; i + 1 < Arguments.size(); ++i)
         if (Same_Text(Switch_Name(Arguments[i]), "Playlist")) {
-            Playlist_File = Arguments[i + 1];
+            Playlist_File = Start_Folder_Path(Arguments[i + 1]);
             Playlist_Mode = File_Exists(Playlist_File);
             Prjct = Playlist_Mode;
             Prjct_Folder = Extract_File_Path(Playlist_File);

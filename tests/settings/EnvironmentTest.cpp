@@ -185,6 +185,20 @@ TEST_F(Environment, CommandLine)
         dna.Set_Batch_Mode(false);
     }
     {
+        // Names relative to the start folder stay right after the start moves into the project.
+        const fs::path start = fs::current_path();
+        fs::current_path(tmp.dir());
+        TDNA dna({"/Playlist", "p.VnPlaylist"});
+        fs::current_path("/");
+        EXPECT_EQ(dna.Playlist_File, playlist);
+        EXPECT_EQ(dna.Batch_File_Name, playlist);
+        EXPECT_TRUE(dna.Playlist_Mode);
+        EXPECT_EQ(dna.Prjct_Folder, tmp.dir());
+        EXPECT_TRUE(File_Exists(dna.Playlist_File));
+        fs::current_path(start);
+        dna.Set_Batch_Mode(false);
+    }
+    {
         // An absolute path is a file, not a switch.
         TDNA dna({script});
         EXPECT_EQ(dna.Batch_File_Name, script);
