@@ -118,6 +118,16 @@ private:
 // without a selection), Cancel as the close box.
 bool Edit_Foreign_Key(TLayerTrackType Kind, std::string& Selection, bool AllowDeletes);
 void Show_Foreign_Key_Editor(TLayerTrackType Kind, bool AllowDeletes);
+
+// The lookup table an option key names, opened in its editor: the six borehole type tables in
+// the type-table editor, "PATTERN_TABLE" in the pattern list, "SYMBOL_TABLE" in the symbol
+// dialog. Keys compare exactly; any other key opens nothing. Lithology, aquifer, bitmap and
+// construction types always allow deletions, the other two as the caller asks.
+void Edit_Type_Table_By_Key(const std::string& TableKey, bool AllowDeletes);
+// The type-table editor of a table kind (1 aquifer ... 6 well construction).
+void Edit_Type_Table(int TableKind, bool AllowDeletes);
+// The symbol dialog on the program's symbol table; the file it ends on becomes the setting.
+void Edit_Symbol_Table();
 // The help page of a help context ("construction.htm" for any other).
 std::string Fk_Help_Page(int Context);
 

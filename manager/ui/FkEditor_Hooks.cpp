@@ -23,7 +23,58 @@ bool Database_Open()
     return false;
 }
 
+enum class TKey_Editor { Type_Table, Patterns, Symbols };
+
+struct TType_Table_Key {
+    const char* Key;
+    TKey_Editor Editor;
+    int Kind;
+    bool Deletes_As_Asked;
+};
+
+// In the order the keys are tried.
+constexpr TType_Table_Key kTable_Keys[] = {
+    {"AQUIFER_TYPE_TABLE", TKey_Editor::Type_Table, lttAquifer, false},
+    {"BITMAP_TYPE_TABLE", TKey_Editor::Type_Table, lttBitmap, false},
+    {"CONSTRUCTION_TYPE_TABLE", TKey_Editor::Type_Table, lttWellConst, false},
+    {"ZEREZIVIRIIGRAPHY_TYPE_TABLE", TKey_Editor::Type_Table, lttZerezIviri, true},
+    {"LITHOLOGY_TYPE_TABLE", TKey_Editor::Type_Table, lttLith, false},
+    {"STRATIGRAPHY_TYPE_TABLE", TKey_Editor::Type_Table, lttStrat, true},
+    {"PATTERN_TABLE", TKey_Editor::Patterns, 0, false},
+    {"SYMBOL_TABLE", TKey_Editor::Symbols, 0, false},
+};
+
+const TType_Table_Key* Find_Table_Key(const std::string& Key)
+{
+    for (const TType_Table_Key& k : kTable_Keys)
+        if (Key == k.Key) return &k;
+    return nullptr;
+}
+
 }  // namespace
+
+void Edit_Type_Table(int TableKind, bool AllowDeletes)
+{
+    Show_Foreign_Key_Editor(static_cast<TLayerTrackType>(TableKind), AllowDeletes);
+}
+
+void Edit_Symbol_Table()
+{
+    std::string file = Get_Symbol_Table_Path();
+    Browse_Symbols(file);
+    Set_Symbol_Table_Path(file);
+}
+
+void Edit_Type_Table_By_Key(const std::string& TableKey, bool AllowDeletes)
+{
+    const TType_Table_Key* k = Find_Table_Key(TableKey);
+    if (!k) return;
+    switch (k->Editor) {
+    case TKey_Editor::Type_Table: Edit_Type_Table(k->Kind, k->Deletes_As_Asked ? AllowDeletes : true); break;
+    case TKey_Editor::Patterns: Browse_Patterns(true); break;
+    case TKey_Editor::Symbols: Edit_Symbol_Table(); break;
+    }
+}
 
 void Register_Fk_Editor()
 {
@@ -38,20 +89,16 @@ void Register_Fk_Editor()
     Set_Menu_Dialogs(std::move(dialogs));
     Set_Type_Table_Editor([](TLayerTrackType Kind) { Show_Foreign_Key_Editor(Kind, true); });
 
-    for (const auto& [command, kind] : {std::pair{82u, lttAquifer}, std::pair{425u, lttZerezIviri}, std::pair{454u, lttLith},
-                                        std::pair{765u, lttStrat}}) {
-        const TLayerTrackType k = kind;
+    // The launcher's table-editing commands open their table by its key.
+    for (const auto& [command, key] : {std::pair{82u, "AQUIFER_TYPE_TABLE"}, std::pair{425u, "ZEREZIVIRIIGRAPHY_TYPE_TABLE"},
+                                       std::pair{454u, "LITHOLOGY_TYPE_TABLE"}, std::pair{496u, "PATTERN_TABLE"},
+                                       std::pair{765u, "STRATIGRAPHY_TYPE_TABLE"}, std::pair{778u, "SYMBOL_TABLE"}}) {
+        const std::string k = key;
         Register_Direct_Action(command, [k](unsigned, TSuperGrid*) {
-            if (!Database_Open()) return false;
-            Show_Foreign_Key_Editor(k, true);
+            const TType_Table_Key* t = Find_Table_Key(k);
+            if (t && t->Editor == TKey_Editor::Type_Table && !Database_Open()) return false;
+            Edit_Type_Table_By_Key(k, true);
             return true;
         });
     }
-    Register_Direct_Action(496, [](unsigned, TSuperGrid*) { return Browse_Patterns(true); });
-    Register_Direct_Action(778, [](unsigned, TSuperGrid*) {
-        std::string file = Get_Symbol_Table_Path();
-        Browse_Symbols(file);
-        Set_Symbol_Table_Path(file);
-        return true;
-    });
 }

@@ -13,6 +13,8 @@
 #include "manager/ui/FkEditor.h"
 #include "manager/ui/FkEditor_Transfers.h"
 #include "manager/ui/PatternAssistant.h"
+#include "symbols/Table_Paths.h"
+#include "symbols/ui/SymbolDialog.h"
 #include "commands/Launch_Command.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/ui/Datasheet_Frame.h"
@@ -398,4 +400,59 @@ TEST_F(Fk_Editor, LegendSwitchesFollowUseAndIdleHiddenTypesArePurged)
     EXPECT_EQ(e->DataSet()->RecordCount(), 3);
     e->Change_Name_Case(1);
     EXPECT_EQ(Sqlite("SELECT Name FROM LithType ORDER BY GValue;"), "SAND\nCLAY\nGRAVEL\n");
+}
+
+TEST_F(Fk_Editor, OptionKeysOpenTheirTypeTableWithTheDeletionsTheyAllow)
+{
+    const struct {
+        const char* key;
+        bool allow;
+        TLayerTrackType kind;
+        bool deletes;
+    } cases[] = {
+        {"AQUIFER_TYPE_TABLE", false, lttAquifer, true},
+        {"BITMAP_TYPE_TABLE", false, lttBitmap, true},
+        {"CONSTRUCTION_TYPE_TABLE", false, lttWellConst, true},
+        {"ZEREZIVIRIIGRAPHY_TYPE_TABLE", false, lttZerezIviri, false},
+        {"ZEREZIVIRIIGRAPHY_TYPE_TABLE", true, lttZerezIviri, true},
+        {"LITHOLOGY_TYPE_TABLE", false, lttLith, true},
+        {"STRATIGRAPHY_TYPE_TABLE", false, lttStrat, false},
+        {"STRATIGRAPHY_TYPE_TABLE", true, lttStrat, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.allow ? " allowing" : " refusing") + " deletions");
+        TLayerTrackType shown = lttUnknown;
+        bool deletes = !c.deletes;
+        When_Shown<TdlgFkEditor>([&](TdlgFkEditor& w) {
+            shown = w.fTrackType;
+            deletes = w.frmDbFkBob->AllowDeletes;
+            w.btnOk->click();
+        });
+        Edit_Type_Table_By_Key(c.key, c.allow);
+        EXPECT_EQ(shown, c.kind);
+        EXPECT_EQ(deletes, c.deletes);
+    }
+
+    // Keys compare exactly: the others open no window, which would ask the scripted answers.
+    TScriptedDialogs none;
+    for (const char* key : {"lithology_type_table", "Stratigraphy_Type_Table", "", "LITHOLOGY_TYPE_TABLE ", "FAULT_TABLE"})
+        EXPECT_NO_THROW(Edit_Type_Table_By_Key(key, true)) << key;
+    EXPECT_TRUE(none.Asked().empty());
+    none.Verify();
+}
+
+TEST_F(Fk_Editor, TheSymbolTableSettingTakesTheFileTheSymbolDialogEndsOn)
+{
+    const std::string start = Get_Symbol_Table_Path(), other = folder + "Other.sym";
+    std::string opened, button;
+    When_Shown<TSymbolDialog>([&](TSymbolDialog& d) {
+        opened = d.SymFile;
+        button = d.OkBtn->text().toStdString();
+        d.SymFile = other;  // the user opened another symbol file in the dialog
+        d.OkBtn->click();
+    });
+    EXPECT_TRUE(Launch_Command_Reporting(778, nullptr));
+    EXPECT_EQ(opened, start);
+    EXPECT_EQ(button, "Close");
+    EXPECT_EQ(Get_Symbol_Table_Path(), other);
 }
