@@ -53,6 +53,12 @@ struct TLaunch_Services {
     // Steps of Refresh_After_Import that belong to the Borehole Manager and the type tables.
     std::function<void()> Purge_Unused_Types;
     std::function<void()> Auto_Configure_Imported_Data_Pages;
+    // The import dispatcher's steps in the Borehole Manager: its Location page in front, the
+    // columns of every tab reset after a table or LAS import, and the stratigraphy type editor
+    // (deletions allowed) when the user wants to order the types.
+    std::function<void()> Show_Location_Page;
+    std::function<void()> Reset_All_Tab_Columns;
+    std::function<void()> Edit_Stratigraphy_Types;
 };
 
 // Every service by name, in the order above, for the start-up check that each one is installed
@@ -64,6 +70,9 @@ void For_Each_Launch_Service(TLaunch_Services& Services, F&& Visit)
     Visit("Main_Playlist", Services.Main_Playlist);
     Visit("Purge_Unused_Types", Services.Purge_Unused_Types);
     Visit("Auto_Configure_Imported_Data_Pages", Services.Auto_Configure_Imported_Data_Pages);
+    Visit("Show_Location_Page", Services.Show_Location_Page);
+    Visit("Reset_All_Tab_Columns", Services.Reset_All_Tab_Columns);
+    Visit("Edit_Stratigraphy_Types", Services.Edit_Stratigraphy_Types);
 }
 
 TLaunch_Services& Launch_Services();

@@ -38,6 +38,7 @@
 #include "compilers/stats/Stats_Commands.h"
 #include "compilers/charts/Chart_Commands.h"
 #include "compilers/timegraphs/Time_Graph_Commands.h"
+#include "compilers/imports/Import_Commands.h"
 #include "compilers/production/Production_Commands.h"
 #include "compilers/traverse/Traverse_Commands.h"
 #include "compilers/wellpath/Well_Path_Commands.h"
@@ -278,6 +279,7 @@ const std::vector<TProgram_Family>& Program_Families()
         {"traverse",              Traverse_Commands::Register_Family},
         {"wellpath",              Well_Path_Commands::Register_Family},
         {"production",            Production_Commands::Register_Family},
+        {"imports",               Import_Commands::Register_Family},
     };
     return families;
 }

@@ -87,6 +87,12 @@ void Register_Borehole_Manager_Services()
     };
     // Imported I/P/T tracks join the default data pages; an open manager shows them.
     Launch_Services().Auto_Configure_Imported_Data_Pages = [] { AutoConfigureImportedDataPages(Borehole_Manager()); };
+    Launch_Services().Show_Location_Page = [] {
+        if (TBM* bm = Borehole_Manager()) bm->Show_Location_Page();
+    };
+    Launch_Services().Reset_All_Tab_Columns = [] {
+        if (TBM* bm = Borehole_Manager()) ResetAllTabColumns(*bm);
+    };
     Output_Services().Borehole_Locations = [] { return Borehole_Locations(); };
     Register_Direct_Action(116, [](unsigned, TSuperGrid*) {
         TBM* bm = Borehole_Manager();

@@ -89,6 +89,7 @@ void Register_Fk_Editor()
     Set_Menu_Dialogs(std::move(dialogs));
     Set_Type_Table_Editor([](TLayerTrackType Kind) { Show_Foreign_Key_Editor(Kind, true); });
 
+    Launch_Services().Edit_Stratigraphy_Types = [] { Edit_Type_Table(lttStrat, true); };
     // The launcher's table-editing commands open their table by its key.
     for (const auto& [command, key] : {std::pair{82u, "AQUIFER_TYPE_TABLE"}, std::pair{425u, "ZEREZIVIRIIGRAPHY_TYPE_TABLE"},
                                        std::pair{454u, "LITHOLOGY_TYPE_TABLE"}, std::pair{496u, "PATTERN_TABLE"},

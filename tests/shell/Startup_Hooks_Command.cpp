@@ -20,6 +20,7 @@
 #include "compilers/common/Warning_Message.h"
 #include "compilers/common/Contour_Intervals.h"
 #include "compilers/grid/Grid_Commands.h"
+#include "compilers/imports/Import_Commands.h"
 #include "compilers/grid/Grid_Morph.h"
 #include "compilers/manager/Borehole_Manager_Commands.h"
 #include "compilers/sections/Local_Origin.h"
@@ -74,6 +75,15 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
         const TBorehole_Manager_Command_Hooks s = Swapped_Out(Set_Borehole_Manager_Command_Hooks);
         add("Set_Borehole_Manager_Command_Hooks.Locate_Closest_Borehole", static_cast<bool>(s.Locate_Closest_Borehole));
         add("Set_Borehole_Manager_Command_Hooks.UpdateSymbolStatus", static_cast<bool>(s.UpdateSymbolStatus));
+    }
+    {
+        const TImporters s = Swapped_Out(Set_Importers);
+        add("Set_Importers.GeoProbe", static_cast<bool>(s.GeoProbe));
+        add("Set_Importers.LAS_Bulk", static_cast<bool>(s.LAS_Bulk));
+        add("Set_Importers.LAS_Wizard", static_cast<bool>(s.LAS_Wizard));
+        add("Set_Importers.Table", static_cast<bool>(s.Table));
+        add("Set_Importers.Assay", static_cast<bool>(s.Assay));
+        add("Set_Importers.Vendor", static_cast<bool>(s.Vendor));
     }
     add("Set_Current_Logger", Current_Logger == static_cast<ILogger*>(Main.History));
     add("Set_Main_Window", Main_Window() == &Main);
