@@ -367,7 +367,7 @@ bool Reproject_XY_Points_Copy(const std::vector<xy_type>& Points, TXYArray& Outp
     return true;
 }
 
-bool Confirm_Import_Conversion(std::string& Msg)
+bool Confirm_Import_CRS(std::string& Msg)
 {
     Msg.clear();
     try {

@@ -78,9 +78,12 @@ bool Reproject_XY_Points(std::vector<xy_type>& Points, std::string& Msg);
 // Output gets the input's length first (unset values when the conversion fails).
 bool Reproject_XY_Points_Copy(const std::vector<xy_type>& Points, TXYArray& Output, std::string& Msg);
 
-// Asks before imported coordinates are converted into the project's system; false with "User
-// Canceled." when the user declines a conversion.
-bool Confirm_Import_Conversion(std::string& Msg);
+// Asks through the dialog service ("Confirm Coordinate Reference Systems", OK and Cancel) before
+// an import writes coordinates of the shared converter's InDat into its OutDat: the one system
+// when both sides are the same system with the same Z units (true only on OK), else both (false
+// with "User Canceled." when declined). Any error gives false with its message. Batch runs are
+// answered OK.
+bool Confirm_Import_CRS(std::string& Msg);
 
 // The land-grid folder in use (TDNA::Landgrid_Folder): SYS IMPORTED_LANDGRID_FOLDER when SYS
 // USE_IMPORTED_LANDGRID is on and it is set, else the installed one (VnLandgrid with a '/').

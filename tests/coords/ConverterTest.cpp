@@ -1,6 +1,7 @@
 #include "coords/ConverterShared.h"
 #include "coords/ConverterTransforms.h"
 #include "settings/ui/Devavu.h"
+#include "platform/DialogScript.h"
 #include "settings/Settings.h"
 #include "tests/coords/ConverterTestEnv.h"
 #include "tests/coords/CoordsTestEnv.h"
@@ -235,28 +236,54 @@ TEST(Converter, ReprojectionThroughTheSharedSystems)
     EXPECT_EQ(msg, "UTM Datum (Vantrel) must be between 0 and 57 (99).");
 }
 
-TEST(Converter, ImportConfirmationNamesWhatHappens)
+TEST(Converter, ImportCrsConfirmation)
 {
-    TDialog_Recorder dialogs;
+    // Each asked through the dialog service and answered by the script.
+    struct Case {
+        const char* what;
+        TVN_Units in, inZ, out, outZ;
+        TModalResult answer;  // mrNone: nothing is asked
+        const char* text;     // how the question begins
+        bool result;
+        const char* reason;   // how the reason begins
+    };
+    const char* const same = "Your data for import is in the same CRS as your project:\n\n  ";
+    const char* const convert = "This will convert your input coordinates from:\n\n  ";
+    const Case cases[] = {
+        {"same system, confirmed", XY_UTM_Meters, Linear_Meters, XY_UTM_Meters, Linear_Meters, mrOk, same, true, ""},
+        {"same system, declined", XY_UTM_Meters, Linear_Meters, XY_UTM_Meters, Linear_Meters, mrCancel, same, false, ""},
+        // The same plane in other Z units is a conversion.
+        {"other Z units, confirmed", XY_UTM_Meters, Linear_Meters, XY_UTM_Meters, Linear_Feet, mrOk, convert, true, ""},
+        {"conversion declined", XY_DD, Linear_Meters, XY_UTM_Meters, Linear_Meters, mrCancel, convert, false,
+         "User Canceled."},
+        {"not a coordinate system", Linear_Feet, Linear_Meters, XY_UTM_Meters, Linear_Meters, mrNone, "", false,
+         "Invalid XY units"},
+    };
     TCoordinateConverter& cc = *Global_Coordinate_Converter;
-    cc.InDat = Kind(XY_UTM_Meters);
-    cc.OutDat = Kind(XY_UTM_Meters);
-    cc.InDat.Z_Units = Linear_Meters;
-    cc.OutDat.Z_Units = Linear_Meters;
-    std::string msg;
-    EXPECT_TRUE(Confirm_Import_Conversion(msg));
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].Text.rfind("Your data for import is in the same CRS as your project:", 0), 0u);
-
-    // The same plane but other Z units: that is a conversion, and declining it says so.
-    cc.OutDat.Z_Units = Linear_Feet;
-    TDialogAnswer cancel;
-    cancel.ModalResult = mrCancel;
-    dialogs.answers.push_back(cancel);
-    EXPECT_FALSE(Confirm_Import_Conversion(msg));
-    EXPECT_EQ(msg, "User Canceled.");
-    ASSERT_EQ(dialogs.asked.size(), 2u);
-    EXPECT_EQ(dialogs.asked[1].Text.rfind("This will convert your input coordinates from:", 0), 0u);
+    for (const Case& c : cases) {
+        TScriptedDialogs dialogs;
+        if (c.answer != mrNone) dialogs.Expect(TDialogKind::dkTask, "Confirm Coordinate Reference Systems", c.answer);
+        cc.InDat = Kind(c.in);
+        cc.InDat.Z_Units = c.inZ;
+        cc.OutDat = Kind(c.out);
+        cc.OutDat.Z_Units = c.outZ;
+        std::string reason = "left from before";
+        EXPECT_EQ(Confirm_Import_CRS(reason), c.result) << c.what;
+        EXPECT_EQ(reason.rfind(c.reason, 0), 0u) << c.what << ": " << reason;
+        if (!*c.reason) {
+            EXPECT_EQ(reason, "") << c.what;
+        }
+        dialogs.Verify();
+        if (c.answer == mrNone) continue;
+        const std::string text = dialogs.Asked().at(0).Text;
+        EXPECT_EQ(text.rfind(c.text, 0), 0u) << c.what << ": " << text;
+        EXPECT_NE(text.find(cc.OutDat.Description()), std::string::npos) << c.what << ": " << text;
+        if (c.text == convert) {
+            EXPECT_NE(text.find(cc.InDat.Description()), std::string::npos) << c.what;
+            EXPECT_NE(text.find("\nTo the Project's coordinates:\n  " + cc.OutDat.Description()), std::string::npos)
+                << c.what;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- land base and PLSS

@@ -278,27 +278,6 @@ TEST_F(TablesTest, AutomaticMapping)
 
 // ---------------------------------------------------------------- Location
 
-namespace {
-
-// The duplicate question with scripted answers, one per question asked.
-class TScripted_Overwrite : public TOverwrite_Options {
-public:
-    std::vector<std::pair<TOverWriteOption, std::string>> Answers;
-    std::vector<std::string> Asked;
-    TOverWriteOption ShowDupDlg(const std::string& aName) override
-    {
-        Asked.push_back(aName);
-        if (Asked.size() > Answers.size()) throw std::logic_error("unexpected duplicate question for " + aName);
-        const auto& a = Answers[Asked.size() - 1];
-        BhName = a.second.empty() ? aName : a.second;
-        return a.first;
-    }
-    TOverWriteOption OverwriteOption() const override { return owoCreateNew; }
-    void SetOverwriteOption(int) override {}
-};
-
-}  // namespace
-
 TEST_F(TablesTest, LocationBlocksAndTheDuplicateAnswers)
 {
     const std::string before = std::string(kBoreholes) +

@@ -1,15 +1,38 @@
 #pragma once
 // Helpers of the import tests: a private folder, a log that keeps its lines (installed as the
-// program's log), and readers over text written into the folder.
+// program's log), readers over text written into the folder, and the duplicate-borehole
+// question with scripted answers.
 
 #include "import/tabular/Import_Readers.h"
+#include "import/tabular/Overwrite_Options.h"
 #include "settings/Logger.h"
 #include "tests/database/DbTestEnv.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
+
+// The duplicate question with scripted answers, one per question asked (an empty name: the
+// name asked about).
+class TScripted_Overwrite : public TOverwrite_Options {
+public:
+    std::vector<std::pair<TOverWriteOption, std::string>> Answers;
+    std::vector<std::string> Asked;
+    TOverWriteOption ShowDupDlg(const std::string& aName) override
+    {
+        Asked.push_back(aName);
+        if (Asked.size() > Answers.size()) throw std::logic_error("unexpected duplicate question for " + aName);
+        const auto& a = Answers[Asked.size() - 1];
+        BhName = a.second.empty() ? aName : a.second;
+        return a.first;
+    }
+    TOverWriteOption OverwriteOption() const override { return owoCreateNew; }
+    void SetOverwriteOption(int) override {}
+};
 
 class ImportTest : public ::testing::Test {
 protected:
