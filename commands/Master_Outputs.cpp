@@ -660,11 +660,14 @@ bool TMaster_Outputs::Export_2D_Diagram(const std::string& File_Name, int Format
     if (!exporter || !Zb2D) return false;
     // The image keeps its pixel size and is rendered at 300 pixels per inch.
     Scale = Scale * 300 / Resolution;
+    VScale = VScale * 300 / Resolution;
     Resolution = 300;
     TRaster_Job job;
     job.Columns = Pixel_Width;
     job.Rows = Pixel_Height;
-    job.X_Scale = job.Y_Scale = Scale;
+    // The rows were counted at the vertical scale: the drawing is exaggerated to fill them.
+    job.X_Scale = Scale;
+    job.Y_Scale = VScale;
     job.Resolution = Resolution;
     job.Extents = Extents;
     job.VertExag = Diagram_VertExag();

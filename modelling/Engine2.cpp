@@ -69,6 +69,8 @@ void E2_Object::Start_Profile_Or_Section(Zb2D_Object& Zb2D)
         Zb2D.Save_Project_Dimensions(Project->X.Min, Project->X.Max, Project->Y.Min, Project->Y.Max, Project->Z.Min,
                                      Project->Z.Max);
     const double ve = Read_Opt_Float("PROFILE_OPTIONS", "VERTICAL_EXAGGERATION", 0.0);
+    // The surface draws and exports the diagram; the header keeps it in the file.
+    if (Zb2D.VNSurface) Zb2D.VNSurface->VertExag = ve;
     Zb2D.Header().VExag = ve;
 }
 

@@ -53,6 +53,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -209,6 +210,7 @@ void TLaunch_Form::showEvent(QShowEvent* Event)
 {
     TBase_Form::showEvent(Event);
     if (std::exchange(fPlace_At_Show, false)) Place_At_First_Opening();
+    Show_Whole_Page_Lists();
 }
 
 void TLaunch_Form::Place_At_First_Opening()
@@ -223,6 +225,26 @@ void TLaunch_Form::Place_At_First_Opening()
     const QWidget* main = Main_Window();
     const QRect around = main && main->isVisible() ? main->frameGeometry() : area;
     setGeometry(Centered_Rect(size, around, area));
+}
+
+void TLaunch_Form::Show_Whole_Page_Lists()
+{
+    if (Maximized || !layout()) return;
+    layout()->activate();
+    // A page control asks for at most 200 pixels of a tab row that can scroll: the window grows
+    // by what its shown page lists lack to show every page's tab.
+    QSize lacking(0, 0);
+    for (const TElPageControl* pc : findChildren<TElPageControl*>()) {
+        if (!pc->isVisible() || !pc->tabBar()->isVisible()) continue;
+        const QSize need = pc->tabBar()->sizeHint() - pc->tabBar()->size();
+        if (pc->Tabs_On_Left())
+            lacking.setHeight(std::max(lacking.height(), need.height()));
+        else
+            lacking.setWidth(std::max(lacking.width(), need.width()));
+    }
+    if (lacking.isNull()) return;
+    const QRect area = Available_Screen_Area(this);
+    setGeometry(Centered_Rect(size() + lacking, geometry(), area));
 }
 
 void TLaunch_Form::Fill_Examples()

@@ -23,7 +23,8 @@
 //
 // Settings: SYS LAUNCHER_HEIGHT, LAUNCHER_LEFT, LAUNCHER_TOP, LAUNCHER_WIDTH, LAUNCHER_MAXIMIZED;
 // without a stored size the first launcher is as large as its pages ask and centred on the
-// main window.
+// main window. Whatever its size, a launcher opens large enough to show its lists of pages whole
+// where the screen has the room.
 // Main thread only.
 
 #include "commands/Launch_Command.h"
@@ -131,6 +132,9 @@ private:
     void Free_Master_Frame();
     // Without a stored size: large enough for its option pages, centred on the main window.
     void Place_At_First_Opening();
+    // Taller or wider, as far as the screen allows, until the shown lists of pages show every
+    // page's tab without scrolling.
+    void Show_Whole_Page_Lists();
     void Set_Busy(bool Busy, bool Report);
     bool FormCloseQuery();
     void FormClose();

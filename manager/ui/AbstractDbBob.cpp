@@ -14,6 +14,8 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -49,6 +51,26 @@ int Text_Column_Width(int Size, int Display_Width, int Default_Width)
     else if (Size <= 10)
         w = 64;
     return std::clamp(w, 20, 150);
+}
+
+void Widen_To_Header_Text(QHeaderView& Header, int Logical)
+{
+    const QAbstractItemModel* model = Header.model();
+    if (!model || Logical < 0 || Logical >= Header.count()) return;
+    // The header's own measure of a section (bold, as a highlighted section is drawn), which it
+    // answers for shown sections only.
+    QStyleOptionHeader option;
+    option.initFrom(&Header);
+    option.orientation = Header.orientation();
+    option.section = Logical;
+    option.text = model->headerData(Logical, Header.orientation(), Qt::DisplayRole).toString();
+    QFont font = Header.font();
+    font.setBold(true);
+    option.fontMetrics = QFontMetrics(font);
+    if (Header.isSortIndicatorShown()) option.sortIndicator = QStyleOptionHeader::SortDown;
+    const QSize needed = Header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &Header);
+    const int wanted = Header.orientation() == Qt::Horizontal ? needed.width() : needed.height();
+    if (Header.sectionSize(Logical) < wanted) Header.resizeSection(Logical, wanted);
 }
 
 std::string Memo_First_Line(const std::string& Text)
@@ -151,6 +173,7 @@ TField* TAbstractDbBob::Add_Field_Column(TField& Key_Or_Field, int& Visual, std:
         h->resizeSection(logical, Text_Column_Width(Field.Size(), Field.DisplayWidth(), h->defaultSectionSize()));
     else if (Field.DataType() == ftMemo || Field.DataType() == ftWideMemo)
         h->resizeSection(logical, Field.DisplayWidth());
+    Widen_To_Header_Text(*h, logical);
     Shown.push_back(Field.FieldName());
     fColumns.push_back(&Field);
     if (Field.Tag() == 5 && dmf) {
@@ -229,9 +252,11 @@ void TAbstractDbBob::CreateGridColumns(bool Reset)
         TField* f = Add_Field_Column(*saved_field, visual, shown);
         if (!f) continue;
         const int logical = Model->ColumnOfField(f);
-        if (s.Width > 0) h->resizeSection(logical, s.Width);
-        h->setSectionHidden(logical, !s.Visible);
         if (!s.Caption.empty()) f->SetDisplayLabel(s.Caption);
+        if (s.Width > 0) h->resizeSection(logical, s.Width);
+        // A stored width narrower than its caption would cut the caption.
+        Widen_To_Header_Text(*h, logical);
+        h->setSectionHidden(logical, !s.Visible);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+class QHeaderView;
 class QHBoxLayout;
 class QKeyEvent;
 class QLineEdit;
@@ -147,5 +148,7 @@ private:
 // The width rule of text columns: twice the display width above 50 characters, 64 up to 10,
 // the default width between, always within 20..150.
 int Text_Column_Width(int Size, int Display_Width, int Default_Width);
+// Widens the section to show its header text whole, shown or hidden; a wider one keeps its width.
+void Widen_To_Header_Text(QHeaderView& Header, int Logical);
 // A memo's first line, at most 80 characters.
 std::string Memo_First_Line(const std::string& Text);

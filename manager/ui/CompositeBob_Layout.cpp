@@ -105,6 +105,7 @@ void TdbCompositeBob::CreateGridColumns(bool Reset)
         if (Reset) {
             h->setSectionHidden(i, false);
             h->resizeSection(i, std::max(64, 8 * f->DisplayWidth()));
+            Widen_To_Header_Text(*h, i);
         }
     }
     emit Model->headerDataChanged(Qt::Horizontal, 0, std::max(0, Model->columnCount() - 1));
@@ -139,10 +140,11 @@ void TdbCompositeBob::ApplyColumnSettings()
         for (int i = 0; i < Model->columnCount(); ++i) {
             TField* f = Model->FieldOfColumn(i);
             if (!SameTextNoCase(f->FieldName(), s.Field)) continue;
-            if (s.Width > 0) h->resizeSection(i, s.Width);
-            h->setSectionHidden(i, !s.Visible);
             // Value columns keep their caption and units from the page.
             if (!Is_Value_Column(f->FieldName()) && !Trim(s.Caption).empty()) f->SetDisplayLabel(s.Caption);
+            if (s.Width > 0) h->resizeSection(i, s.Width);
+            Widen_To_Header_Text(*h, i);
+            h->setSectionHidden(i, !s.Visible);
             break;
         }
     emit Model->headerDataChanged(Qt::Horizontal, 0, std::max(0, Model->columnCount() - 1));

@@ -190,7 +190,10 @@ void TAbstractDbBob::cmdOptimizeColsExcute()
             widths[static_cast<size_t>(c)] =
                 std::max(widths[static_cast<size_t>(c)], cells.horizontalAdvance(Model->data(Model->index(r, c)).toString()) + 4);
     for (int c = 0; c < Model->columnCount(); ++c)
-        if (!h->isSectionHidden(c)) h->resizeSection(c, widths[static_cast<size_t>(c)]);
+        if (!h->isSectionHidden(c)) {
+            h->resizeSection(c, widths[static_cast<size_t>(c)]);
+            Widen_To_Header_Text(*h, c);
+        }
     fDataSet->First();
 }
 

@@ -591,6 +591,9 @@ void TBase_Form::leaveEvent(QEvent* e)
 
 bool TBase_Form::eventFilter(QObject* watched, QEvent* event)
 {
+    // The title panel takes its width from the layout after the form's own resize (later still
+    // while the form is hidden): the buttons at its right end follow it there.
+    if (watched == Title_Panel && event->type() == QEvent::Resize) Place_Title_Controls();
     if (watched == Knowledge_Base_Label) {
         if (event->type() == QEvent::MouseButtonRelease) Show_Knowledge_Base();
         return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;

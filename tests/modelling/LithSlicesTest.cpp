@@ -164,4 +164,6 @@ TEST_F(LithSlices, ProfileStartTakesTheProjectAndTheExaggeration)
     Write_Opt_Double(nullptr, "PROFILE_OPTIONS", "VERTICAL_EXAGGERATION", 2.5);
     e.Start_Profile_Or_Section(doc);
     EXPECT_EQ(doc.Header().VExag, 2.5);
+    ASSERT_NE(doc.VNSurface, nullptr);
+    EXPECT_EQ(doc.VNSurface->VertExag, 2.5) << "the surface that draws and exports the diagram";
 }

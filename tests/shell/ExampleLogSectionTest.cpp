@@ -51,6 +51,15 @@ strat = sum(n for n, c in colours if any(near(c, u) for u in units))
 print(json.dumps({'colours': len(colours), 'strat': strat / (w * h)}))
 )";
 
+// The picture's size and the box around its drawn (not white) pixels.
+const char* Picture_Extent = R"(
+import json, sys
+from PIL import Image
+im = Image.open(sys.argv[1]).convert('L')
+box = im.point(lambda v: 255 if v < 250 else 0).getbbox()
+print(json.dumps({'width': im.width, 'height': im.height, 'box': list(box)}))
+)";
+
 std::string Log_Tracks()
 {
     return "DEFINE: L2_DEPTHBAR ACTIVE 1\r\n"
@@ -176,6 +185,25 @@ TEST_F(Example_Log_Section, BothSectionsRunOnTheStoredRoute)
         const QJsonObject r = Python_Json(Picture_Check, {folder + name + ".png"});
         EXPECT_GT(r["colours"].toInt(), 1) << name;
         if (std::string(name) == "strat") EXPECT_GT(r["strat"].toDouble(), 0.05) << "the units' fills show";
+    }
+
+    // Both sections are drawn at the exaggeration of 2 the items ask: the picture is twice as
+    // high for its width as the diagram's extents, and the drawing fills it up to its margins
+    // (5 percent of the picture on each side) instead of lying flat along its bottom.
+    for (const char* name : {"logs", "strat"}) {
+        SCOPED_TRACE(name);
+        Zb2D_Object back(zbSection, false, folder + name + ".Vn2D");
+        EXPECT_EQ(back.Header().VExag, 2.0);
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        back.GetExtents(x0, y0, x1, y1);
+        const QJsonObject r = Python_Json(Picture_Extent, {folder + name + ".png"});
+        const double w = r["width"].toDouble(), h = r["height"].toDouble();
+        ASSERT_GT(w, 0);
+        EXPECT_NEAR((h / w) / (2 * (y1 - y0) / (x1 - x0)), 1, 0.03) << w << " x " << h;
+        const QJsonArray box = r["box"].toArray();
+        ASSERT_EQ(box.size(), 4);
+        EXPECT_GT((box[3].toDouble() - box[1].toDouble()) / h, 0.85) << "drawn rows " << box[1].toInt() << ".." << box[3].toInt();
+        EXPECT_GT((box[2].toDouble() - box[0].toDouble()) / w, 0.85) << "drawn columns " << box[0].toInt() << ".." << box[2].toInt();
     }
 }
 

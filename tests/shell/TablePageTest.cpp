@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <map>
+
 namespace {
 
 class TLithology_Page : public TAbstractDbBob {
@@ -81,6 +83,34 @@ TEST_F(Table_Page, ColumnLayoutSurvivesAReloadFromTheTabTables)
     // Reset brings the fields back in field order.
     again.ResetTabColumns();
     EXPECT_EQ(Layout(again).front().Field, again.q.Fields()[0].FieldName());
+}
+
+// The stored layout gives the Lithology page's "Litho Type" column 60 pixels, too narrow for its
+// caption: every shown column is at least as wide as its header asks, a wider one keeps its width.
+TEST_F(Table_Page, StoredColumnsShowTheirWholeCaption)
+{
+    Open_Example();
+    TLithology_Page page(dm->dmConnection);
+    page.CreateGridColumns(false);
+    QHeaderView* h = page.Grid->horizontalHeader();
+    std::map<std::string, int> widths;
+    for (int logical = 0; logical < page.Model->columnCount(); ++logical) {
+        if (h->isSectionHidden(logical)) continue;
+        const std::string caption = page.Model->headerData(logical, Qt::Horizontal).toString().toStdString();
+        widths[caption] = h->sectionSize(logical);
+        EXPECT_GE(h->sectionSize(logical), h->sectionSizeHint(logical)) << caption;
+    }
+    ASSERT_TRUE(widths.count("Litho Type")) << "the stored caption of the type column";
+    EXPECT_GT(widths.at("Litho Type"), 60);
+    ASSERT_TRUE(widths.count("Comment"));
+    EXPECT_EQ(widths.at("Comment"), 200);
+
+    // A hidden column shown later shows its caption whole as well.
+    for (int logical = 0; logical < page.Model->columnCount(); ++logical) {
+        if (!h->isSectionHidden(logical)) continue;
+        h->setSectionHidden(logical, false);
+        EXPECT_GE(h->sectionSize(logical), h->sectionSizeHint(logical)) << page.Model->headerData(logical, Qt::Horizontal).toString().toStdString();
+    }
 }
 
 TEST(Table_Page_Rules, TextWidthsMemoLinesAndDepthGroups)

@@ -400,6 +400,47 @@ TEST_F(Launch_Form, AShrunkOptionsWindowKeepsTitleButtonsAndPagesInSight)
     EXPECT_GE(pages->height(), pages->layout()->minimumSize().height());
 }
 
+// An options window's caption keeps its room in the title bar at its first opening, whichever
+// title buttons the command has (842 and 769 have more pages than 470). Each list of pages down
+// the left of a shown page shows every page's entry without scroll buttons, also when the
+// launchers' stored size is too small for it.
+TEST_F(Launch_Form, OpeningShowsTheCaptionClearAndTheWholePageList)
+{
+    for (const QSize stored : {QSize(0, 0), QSize(604, 352)})
+        for (const unsigned command : {470u, 842u, 769u}) {
+            SCOPED_TRACE("command " + std::to_string(command) + ", stored " + std::to_string(stored.width()));
+            Write_Opt_Int(nullptr, "SYS", "LAUNCHER_WIDTH", stored.width());
+            Write_Opt_Int(nullptr, "SYS", "LAUNCHER_HEIGHT", stored.height());
+            TLaunch_Request r;
+            r.Command = command;
+            ASSERT_TRUE(Open_Launch_Form(r));
+            ASSERT_EQ(Open_Launchers().size(), 1u);
+            TLaunch_Form* f = Open_Launchers().front();
+            QApplication::processEvents();
+            const auto in_form = [f](const QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
+            const QRect caption(in_form(f->Primary_Title).topLeft(), f->Primary_Title->sizeHint());
+            EXPECT_TRUE(f->rect().contains(caption));
+            for (const QWidget* w : f->Title_Panel->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w == f->Primary_Title || w == f->Secondary_Title) continue;
+                EXPECT_FALSE(in_form(w).intersects(caption)) << w->objectName().toStdString() << " over the caption";
+                EXPECT_TRUE(f->rect().contains(in_form(w))) << w->objectName().toStdString();
+            }
+            int lists = 0;
+            for (const TElPageControl* pc : f->findChildren<TElPageControl*>()) {
+                if (!pc->isVisible() || !pc->Tabs_On_Left() || !pc->tabBar()->isVisible()) continue;
+                ++lists;
+                const QTabBar* bar = pc->tabBar();
+                EXPECT_FALSE(pc->Scroll_Buttons_Shown());
+                for (int i = 0; i < bar->count(); ++i)
+                    if (bar->isTabVisible(i))
+                        EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << bar->tabText(i).toStdString();
+                EXPECT_TRUE(f->rect().contains(in_form(bar)));
+            }
+            EXPECT_GT(lists, 0);
+            delete f;
+        }
+}
+
 // The first launcher of a user (no size stored yet) is as large as its option pages ask and
 // opens centred on the main window, not at a small default size in a corner.
 TEST_F(Launch_Form, FirstOpeningShowsItsPagesCentredOnTheMainWindow)

@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 class Composite_Page : public DownholeFixture {
@@ -268,7 +270,10 @@ TEST_F(Composite_Page, AMovedColumnOrderIsStoredAndSurvivesAReload)
     // Reset gives the field order back and stores it at once.
     again.ResetTabColumns();
     EXPECT_EQ(Visual_Order(again), "Depth1 Depth2 BM_IData_13 BM_IData_12 BM_IText_4 ") << "the page's order now";
-    EXPECT_EQ(again.Grid->horizontalHeader()->sectionSize(Column(again, "BM_IData_12")), 80);
+    // 8 pixels a character of its display width, or the room its caption needs when more.
+    QHeaderView* reset = again.Grid->horizontalHeader();
+    const int value_column = Column(again, "BM_IData_12");
+    EXPECT_EQ(reset->sectionSize(value_column), std::max(80, reset->sectionSizeHint(value_column)));
     TdbCompositeBob& third = New_Page();
     third.RefreshDataset();
     ASSERT_TRUE(Wait_Loaded(third));
