@@ -2,14 +2,27 @@
 // Helpers of the import tests: a private folder, a log that keeps its lines (installed as the
 // program's log), and readers over text written into the folder.
 
+#include "database/DictData.h"
 #include "import/tabular/Import_Readers.h"
 #include "settings/Logger.h"
 #include "tests/database/DbTestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+
+// The master data dictionary copied into dir (made) and opened there.
+inline void Open_Master_Dictionary(TdmDict& dict, const std::string& dir, const std::string& work, ILogger& log)
+{
+    std::filesystem::create_directories(dir);
+    for (const char* f : {"FieldType.xml", "Table.xml", "Field.xml", "Index.xml", "IndexField.xml", "TabSheet.xml",
+                          "TabColumn.xml", "Key.xml", "DD_Defs.txt"})
+        std::filesystem::copy_file(Master_Folder() + f, dir + f);
+    dict.Configure(dir, work, Borrowed_Logger(&log));
+    dict.OpenDictionary(dir, nullptr, false, false);
+}
 
 class ImportTest : public ::testing::Test {
 protected:
