@@ -353,6 +353,9 @@ TEST_F(TemplateImportTest, TheRunsEdgeCases)
         const char* errorLog;   // in "ImportError.log" (empty: not checked)
         const char* boreholes;  // Name of every Location row
         const char* lithology;  // borehole|Depth1 of every Lithology row
+        const char* setup = "";
+        const char* query = "";  // its rows, when given
+        const char* rows = "";
     };
     const std::string lith = kLithHead + "B-1\t0\t5\tSand\nB-2\t0\t3\tGravel\n</Lithology>\n";
     const Case cases[] = {
@@ -372,10 +375,23 @@ TEST_F(TemplateImportTest, TheRunsEdgeCases)
         {"include switches: only Locations, Comments outside the pairs keep their mapping",
          kLocBlock + lith + "<Comments>\nBorehole Name\tComments\nB-1\tnoted\n</Comments>\n", {},
          {{"USE_INCLUDES", "1"}, {"REPORT_NAME", "in.txt"}, {"INCLUDE_LOCATIONS", "1"}, {"INCLUDE_LITHOLOGY", "0"}}, true,
-         true, "Boreholes 2 taken", "", "B-1\nB-2\n", ""},
+         true, "Boreholes 2 taken", "", "B-1\nB-2\n", "", "", "SELECT Comments FROM Location WHERE Name = 'B-1'", "noted\n"},
+        {"a synonym table names the Lithology block",
+         kLocBlock + "<Rocks>\nBorehole Name\tDepth1\tDepth2\tLithology\nB-2\t1\t3\tGravel\n</Rocks>\n", {},
+         {{"USE_INCLUDES", "1"}, {"REPORT_NAME", "in.txt"}, {"INCLUDE_LOCATIONS", "1"}, {"INCLUDE_LITHOLOGY", "1"},
+          {"SYNONYM_TABLE", "Blocks"}},
+         true, true, "Lithology 1 taken", "", "B-1\nB-2\n", "B-2|1.0\n",
+         "INSERT INTO ProjectTables (TableName, TableType) VALUES ('Blocks', 'Synonym');"
+         "INSERT INTO tSynonym (ProjectTablesId, SortOrder, Target, Replacement) SELECT ProjectTablesId, 1, 'Lithology', "
+         "'Rocks' FROM ProjectTables WHERE TableName = 'Blocks'"},
+        {"a Location field map by column, a name it lacks warned", kLocBlock, {},
+         {{"USE_INCLUDES", "1"}, {"REPORT_NAME", "in.txt"}, {"INCLUDE_LOCATIONS", "1"},
+          {"LOC_FIELDS_MAP", "Name, Northing Easting,\"Bogus\""}},
+         true, true, "Boreholes 2 taken", "Field Map fieldname \"Bogus\" was not found.", "B-1\nB-2\n", "", "",
+         "SELECT Easting, Northing, TotalDepth FROM Location ORDER BY Name", "200.0|100.0|0.0\n210.0|110.0|0.0\n"},
     };
     for (const Case& c : cases) {
-        Fresh();
+        Fresh(c.setup);
         if (!c.text.empty()) Write_Bytes(folder + "in.txt", c.text);
         else std::filesystem::remove(folder + "in.txt");
         Write_Bytes(folder + "map.xml", Template_Xml(c.text.empty() ? "" : "in.txt", c.maps));
@@ -390,8 +406,8 @@ TEST_F(TemplateImportTest, TheRunsEdgeCases)
         EXPECT_EQ(Rows("SELECT Name FROM Location ORDER BY Name"), c.boreholes) << c.what;
         EXPECT_EQ(Rows("SELECT l.Name, Depth1 FROM Lithology JOIN Location l USING (BhId) ORDER BY l.Name, Depth1"), c.lithology)
             << c.what;
-        if (std::string(c.what).rfind("include", 0) == 0) {
-            EXPECT_EQ(Rows("SELECT Comments FROM Location WHERE Name = 'B-1'"), "noted\n") << Log_Text();
+        if (*c.query) {
+            EXPECT_EQ(Rows(c.query), c.rows) << c.what << "\n" << Log_Text();
         }
     }
 }
