@@ -1,5 +1,6 @@
 #include "import/tabular/Import_Table_List.h"
 
+#include "core/Conversions.h"
 #include "core/TextHelpers.h"
 #include "database/DbDataDefs.h"
 #include "database/VnDmF.h"
@@ -55,6 +56,15 @@ std::string Untitled_Field_Name(int Column)
     char buf[32];
     std::snprintf(buf, sizeof buf, "Field %2d", Column);
     return buf;
+}
+
+// The column of a "Field %2d" name (0-based), -1 for any other text.
+int Untitled_Field_Column(const std::string& Name)
+{
+    const std::string t = Trim(Name);
+    if (!Starts_With_Text(t, "Field ")) return -1;
+    int n = 0;
+    return Try_Val_Text_To_Int(Trim(t.substr(6)), n) && n >= 1 ? n - 1 : -1;
 }
 
 }  // namespace
@@ -162,6 +172,10 @@ void TTableList::OpenFromTemplate(TXMLAdoImportTemplateType& Template, TCustomRe
             const TXMLFieldType field = fields.Items(k);
             TvnFieldCustom* f = t->FindField(field.VnField());
             if (!f || f->Pk) continue;
+            if (block.ColTitles.empty()) {
+                f->InputFieldNo = Untitled_Field_Column(field.ImField());
+                continue;
+            }
             for (std::size_t c = 0; c < block.ColTitles.size(); ++c)
                 if (Same_Text(block.ColTitles[c], field.ImField())) {
                     f->InputFieldNo = static_cast<int>(c);

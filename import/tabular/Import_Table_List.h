@@ -78,8 +78,8 @@ public:
 
     // Unmaps every table, then per "Table" element: the table named by VnTableName takes the
     // replace flag and, when the reader has the block named by TableName, the block and the
-    // fields whose ImField titles one of its columns; a Units block then sets Unitz. PostProc
-    // last.
+    // fields whose ImField titles one of its columns (in a block without titles, names the
+    // column as "Field %2d" does); a Units block then sets Unitz. PostProc last.
     void OpenFromTemplate(TXMLAdoImportTemplateType& Template, TCustomReader& Reader, TUnitz& Unitz,
                           const TTmplProc& PostProc = nullptr);
     // A new template with PreProc's root elements and one "Table" per mapped block the reader

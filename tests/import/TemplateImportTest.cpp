@@ -273,6 +273,11 @@ TEST_F(TemplateImportTest, TemplateRoundTrip)
     EXPECT_EQ(c.Field().Items(0).ImField(), "Field  1");
     EXPECT_EQ(c.Field().Items(1).ImField(), "Field  3");
     EXPECT_EQ(untitled->Table().Items(0).Field().Items(3).ImField(), "Field  4");
+    auto back = Build_Import_Table_List(0, true, false);
+    TUnitz sink;
+    back->OpenFromTemplate(*untitled, *reader, sink);
+    EXPECT_EQ(back->FindVnTable("Comments")->FieldByName("Comments").InputFieldNo, 2);
+    EXPECT_EQ(back->FindVnTable("Location")->FieldByName("TotalDepth").InputFieldNo, 3);
 
     // A file that cannot be written.
     try {
