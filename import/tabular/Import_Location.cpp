@@ -85,11 +85,7 @@ void TvnLocTable::SaveBlock(const TInputBlock& Block)
     for (int i = 0; i < Block.LineCount() && !Poll_Global_Abort(); ++i) {
         const std::vector<std::string>& line = Block.Lines[static_cast<std::size_t>(i)];
         ErrorLine = i + 1;
-        try {
-            if (ParseString(line)) AddRow();
-        } catch (const std::exception& ex) {
-            Report_Line_Error("Error saving " + Caption, line, ex.what());
-        }
+        Save_Line(line);
     }
 }
 
@@ -195,6 +191,7 @@ void TvnLocTable::AddRow()
         fCmd->Execute(1);
     } catch (const std::exception& ex) {
         Report_Import_Error(updating ? "Error Updating" : "Error Inserting", fCmd->SQLText(), false, ex.what());
+        fRowRefused = true;
     }
     fInsCnt = 0;
     CheckKeys();

@@ -68,13 +68,30 @@ void TvnPseudoTable::SaveBlock(const TInputBlock& Block)
     Devavu_Say("Saving " + Caption + " data...");
     ErrorLine = 1;
     if (Block.LineCount() < 1) return;
-    const std::vector<std::string>& line = Block.Lines[0];
-    try {
-        if (ParseString(line)) AddRow();
-    } catch (const std::exception& e) {
-        Report_Line_Error("Error saving " + Caption, line, e.what());
+    Save_Line(Block.Lines[0]);
+}
+
+// ---------------------------------------------------------------- TvnDimTable
+
+TvnDimTable::TvnDimTable(const std::string& aTableName, TTableList* aTableList) : TvnPseudoTable(aTableName, aTableList)
+{
+    TDim x('X'), y('Y'), z('Z');
+    if (Project) {
+        x = Project->X;
+        y = Project->Y;
+        z = Project->Z;
+    }
+    using enum TvnFieldType;
+    for (const TDim* d : {&x, &y, &z}) {
+        const std::string a(1, d->Direction());
+        AddPseudoField(a + " Min", a + "Min", lfFloat, Float_Text(d->Min));
+        AddPseudoField(a + " Max", a + "Max", lfFloat, Float_Text(d->Max));
+        AddPseudoField(a + " Spacing", a + "Spacing", lfFloat, Float_Text(d->Spacing));
+        AddPseudoField(a + " Nodes", a + "Nodes", lfInteger, std::to_string(d->Nodes));
     }
 }
+
+void TvnDimTable::AddRow() { throw EImportException("The dimensions target is not built yet"); }
 
 // ---------------------------------------------------------------- TvnUnitsTable
 
@@ -96,7 +113,7 @@ TvnUnitsTable::TvnUnitsTable(const std::string& aTableName, TTableList* aTableLi
     AddPseudoField("Mass", "Mass", lfInteger, u.Mass ? Units_Enum_Name(u.Mass) : "");
 }
 
-std::string TvnUnitsTable::GetWizardComment() const
+std::string TvnPseudoTable::GetWizardComment() const
 {
     return "Determine how the input fields are mapped to Vantrel's " + TableName + ".";
 }

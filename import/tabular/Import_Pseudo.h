@@ -5,7 +5,8 @@
 // reported ("Units Warning", "Invalid %s Type: %s") and the line is not applied. The comments
 // target collects comment lines per borehole and writes them, joined by line breaks, into the
 // Location "Comments" column (a borehole named in the block loses its old comment). The
-// dimensions target is not built yet.
+// dimensions target maps its twelve fields, but storing the project's dimensions from its line
+// is not built yet: the line is refused with that message.
 
 #include "import/tabular/Import_Tables.h"
 
@@ -16,6 +17,7 @@ public:
     TvnPseudoTable(const std::string& aTableName, TTableList* aTableList);
     void ClearTable(int, int) override {}
     void PrepareQuery(const TInputBlock&) override {}
+    std::string GetWizardComment() const override;
     // Only the block's first line is used.
     void SaveBlock(const TInputBlock& Block) override;
 
@@ -25,10 +27,16 @@ protected:
                                    const std::string& Value);
 };
 
+class TvnDimTable : public TvnPseudoTable {
+public:
+    TvnDimTable(const std::string& aTableName, TTableList* aTableList);
+    // Raises EImportException "The dimensions target is not built yet".
+    void AddRow() override;
+};
+
 class TvnUnitsTable : public TvnPseudoTable {
 public:
     TvnUnitsTable(const std::string& aTableName, TTableList* aTableList);
-    std::string GetWizardComment() const override;
     bool ParseString(const std::vector<std::string>& st) override;
     void AddRow() override;
     // The eight coordinate fields from a record, and back into one.

@@ -32,12 +32,6 @@ bool Is_Sheet_Error(const std::string& text)
     return false;
 }
 
-const char* const kTableTypes[] = {"MinMaxColor", "Contour", "PointMapRange", "3DPointMapRange", "RasterSymbolRange",
-                                   "XYCoordinate", "XYPair", "XYZ", "Faults", "Profile", "Polygon", "Polygons",
-                                   "BargraphScale", "IDWSolidModelingSec", "DWGriddingSector", "Synonym", "ColorIndex",
-                                   "LineStyleIndex", "PatternIndex", "SymbolIndex", "ColorNames", "RockDensity",
-                                   "DlgAttributes", "LandGrid", "SectionRoute"};
-
 // Table, text block name, workbook block name (empty: not expected in workbooks).
 struct TExpected_Row {
     const char* Table;
@@ -68,7 +62,7 @@ void Add_Project_Blocks(TExpectedBlocks& list, bool Sheets)
         const std::string block = Sheets ? r.Sheet : r.Text;
         if (!block.empty()) list.emplace_back(r.Table, block);
     }
-    for (const char* type : kTableTypes) list.emplace_back(std::string("t") + type, type);
+    for (const std::string& type : Import_Lookup_Table_Types()) list.emplace_back("t" + type, type);
 }
 
 const std::string kPenBlock = "Field Scout SC900";
@@ -514,6 +508,16 @@ void TPenReaderVn::Reset_Blocks()
 {
     TPenReader::Reset_Blocks();
     ExpectedBlocks.emplace_back("Location", "Locations");
+}
+
+const std::vector<std::string>& Import_Lookup_Table_Types()
+{
+    static const std::vector<std::string> types = {
+        "MinMaxColor", "Contour", "PointMapRange", "3DPointMapRange", "RasterSymbolRange", "XYCoordinate", "XYPair",
+        "XYZ", "Faults", "Profile", "Polygon", "Polygons", "BargraphScale", "IDWSolidModelingSec", "DWGriddingSector",
+        "Synonym", "ColorIndex", "LineStyleIndex", "PatternIndex", "SymbolIndex", "ColorNames", "RockDensity",
+        "DlgAttributes", "LandGrid", "SectionRoute"};
+    return types;
 }
 
 std::unique_ptr<TCustomReader> New_Import_Reader(int Kind)

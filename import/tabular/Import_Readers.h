@@ -157,6 +157,10 @@ public:
     void Reset_Blocks() override;
 };
 
+// The 25 lookup-table types a template import takes, each from the table "t" + type and the
+// block named by the type.
+const std::vector<std::string>& Import_Lookup_Table_Types();
+
 // The project variant for the kind; none for any other value.
 std::unique_ptr<TCustomReader> New_Import_Reader(int Kind);
 

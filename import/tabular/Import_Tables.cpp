@@ -77,49 +77,6 @@ bool Aborted() { return Poll_Global_Abort() || (Current_Logger && Current_Logger
 
 }  // namespace
 
-// ---------------------------------------------------------------- TTableList
-
-TTableList::~TTableList() = default;
-
-TOverwrite_Options& TTableList::DupDlg()
-{
-    if (!fDupDlg) fDupDlg = New_Overwrite_Options(fConnection);
-    return *fDupDlg;
-}
-
-TvnTableCustom* TTableList::FindTable(const std::string& Name) const
-{
-    for (const auto& t : fTables)
-        if (Same_Text(t->TableName, Name)) return t.get();
-    return nullptr;
-}
-
-TvnTableCustom& TTableList::AddTable(const std::string& Name, TvnTableType Kind)
-{
-    if (TvnTableCustom* t = FindTable(Name)) return *t;
-    std::unique_ptr<TvnTableCustom> t;
-    if (Same_Text(Name, "Location")) t = std::make_unique<TvnLocTable>(Name, this);
-    else if (Same_Text(Name, "Units")) t = std::make_unique<TvnUnitsTable>(Name, this);
-    else if (Is_Lookup_Table_Name(Name)) t = std::make_unique<TvnProjTable>(Name, this);
-    else if (Same_Text(Name, "Comments")) {
-        AddTable("Location", vntFkTable);
-        t = std::make_unique<TvnComments>(Name, this);
-    }
-    else if (Kind == vntFkTable) t = std::make_unique<TvnFkTable>(Name, this);
-    else if (TableToDataTrackType(Name) != dttUnknown) t = std::make_unique<TvnTrackTable>(Name, this);
-    else t = std::make_unique<TvnTable>(Name, this);
-    fTables.push_back(std::move(t));
-    return *fTables.back();
-}
-
-bool TTableList::CheckSpecialCase(std::string& Title) const
-{
-    auto it = Synonyms.find(Title);
-    if (it == Synonyms.end()) return false;
-    Title = it->second;
-    return true;
-}
-
 // ---------------------------------------------------------------- TCtrlBrk
 
 int TCtrlBrk::Find(const std::string& Value) const
@@ -307,16 +264,36 @@ void TvnTableCustom::AddRow()
     if (bound) ++fInsCnt;
 }
 
-void TvnTableCustom::Execute_Rows(const std::string& LastLine)
+bool TvnTableCustom::Execute_Rows(const std::string& LastLine)
 {
-    if (fInsCnt <= 0) return;
+    if (fInsCnt <= 0) return true;
+    bool done = true;
     try {
         fCmd->Params().SetArraySize(fInsCnt);
         fCmd->Execute(fInsCnt);
     } catch (const std::exception& e) {
         Report_Import_Error("Error saving '" + TableName + "'", LastLine, false, e.what());
+        done = false;
     }
     fInsCnt = 0;
+    return done;
+}
+
+void TvnTableCustom::Save_Line(const std::vector<std::string>& Line)
+{
+    try {
+        fRowRefused = false;
+        if (ParseString(Line)) {
+            AddRow();
+            if (fRowRefused) ++LinesRefused;
+            else ++LinesTaken;
+        } else if (!IsBlankLine(Line)) {
+            ++LinesRefused;
+        }
+    } catch (const std::exception& e) {
+        ++LinesRefused;
+        Report_Line_Error("Error saving " + Caption, Line, e.what());
+    }
 }
 
 void TvnTableCustom::SaveBlock(const TInputBlock& Block)
@@ -326,18 +303,19 @@ void TvnTableCustom::SaveBlock(const TInputBlock& Block)
     fInsCnt = 0;
     Devavu_Say("Saving " + Caption + " data...");
     std::string last;
+    const int taken = LinesTaken;
     for (int i = 0; i < Block.LineCount() && !Aborted(); ++i) {
         const std::vector<std::string>& line = Block.Lines[static_cast<std::size_t>(i)];
         if (Current_Logger) Current_Logger->Percent(i, Block.LineCount());
         ErrorLine = i + 1;
         last = Line_Error_Text(line);
-        try {
-            if (ParseString(line)) AddRow();
-        } catch (const std::exception& e) {
-            Report_Line_Error("Error saving " + Caption, line, e.what());
-        }
+        Save_Line(line);
     }
-    Execute_Rows(last);
+    // The block's lines are one execution: when it fails, none of them is stored.
+    if (!Execute_Rows(last)) {
+        LinesRefused += LinesTaken - taken;
+        LinesTaken = taken;
+    }
     Report_Unresolved(Caption);
 }
 
@@ -417,10 +395,10 @@ TvnFieldCustom& TvnTable::AddField(const TDict_Field_Def& Def)
         auto key = std::make_unique<TvnProjectTablesIdField>();
         key->Caption = Def.FkResultDesc.empty() ? key->Caption : Def.FkResultDesc;
         f = std::move(key);
-        fTableList->Synonyms["TableName"] = "ProjectTablesId";
+        fTableList->SpecialFieldCases["TableName"] = "ProjectTablesId";
     } else if (Def.ForeignKey) {
         f = std::make_unique<TvnFkField>(Def);
-        if (!Same_Text(TableName, "Symbol")) fTableList->Synonyms[TableName] = Def.FieldName;
+        if (!Same_Text(TableName, "Symbol")) fTableList->SpecialFieldCases[TableName] = Def.FieldName;
     } else if (Starts_With_Text(Def.FieldName, "Depth")) {
         f = std::make_unique<TvnDepthField>(Def);
     } else if (Same_Text(Def.FieldName, "Inclination") && Same_Text(TableName, "Orientation")) {

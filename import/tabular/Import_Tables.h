@@ -13,6 +13,7 @@
 #include "database/DictData.h"
 #include "import/tabular/Import_Fields.h"
 #include "import/tabular/Import_Readers.h"
+#include "import/tabular/Import_Table_List.h"
 #include "import/tabular/Overwrite_Options.h"
 #include "platform/FDQuery.h"
 
@@ -29,42 +30,6 @@ class TvnFkTable;
 
 // The parameter type of a field's column; raises EImportException "Unknown Data type".
 TFieldType Import_Param_Type(TvnFieldType t);
-
-enum TvnTableType { vntPseudo = 0, vntTable = 1, vntFkTable = 2, vntLocTable = 3, vntProjTable = 4 };
-
-// The run's settings and tables as the targets need them: the project connection and
-// dictionary, depth scaling and rounding, the inclination convention, the title synonyms and
-// the type tables made on the fly. Owns its tables.
-class TTableList {
-public:
-    // The run's duplicate-borehole question: the one set here, else made on first use.
-    TOverwrite_Options& DupDlg();
-    void SetDupDlg(std::unique_ptr<TOverwrite_Options> Dlg) { fDupDlg = std::move(Dlg); }
-
-    TTableList(TFDConnection& Connection, TdmDict& Dict) : fConnection(Connection), fDict(Dict) {}
-    ~TTableList();
-    TFDConnection& Connection() const { return fConnection; }
-    TdmDict& Dict() const { return fDict; }
-
-    double DepthMultiplier = 1.0;
-    int DecPlcs = -2;
-    int CurInclin = 0;
-    std::string ImportFilePath;
-    bool FieldAdded = false;
-    // Title -> field name ("TD" -> "TotalDepth"), compared without case.
-    std::map<std::string, std::string, TNoCaseLess> Synonyms;
-
-    // The table of that name, or a new one of the kind (vntTable, vntFkTable: a type table).
-    TvnTableCustom& AddTable(const std::string& Name, TvnTableType Kind);
-    TvnTableCustom* FindTable(const std::string& Name) const;
-    bool CheckSpecialCase(std::string& Title) const;
-
-private:
-    TFDConnection& fConnection;
-    TdmDict& fDict;
-    std::vector<std::unique_ptr<TvnTableCustom>> fTables;
-    std::unique_ptr<TOverwrite_Options> fDupDlg;
-};
 
 class TCtrlBrkKey {
 public:
@@ -121,6 +86,10 @@ public:
 
     bool NeedToClear = false;
     int ErrorLine = 0;
+    // Lines of the blocks saved in this run: stored, and refused (line errors, unknown
+    // boreholes, failed executions); blank lines count as neither.
+    int LinesTaken = 0;
+    int LinesRefused = 0;
     bool CanAddFields = false;
     std::string Caption;
     std::string TableName;
@@ -138,7 +107,11 @@ protected:
     void Count_Unresolved(const TvnFieldCustom& Field, const std::string& Name);
     void Report_Unresolved(const std::string& Title);
     // One execution of the rows collected; false when it failed (reported).
-    void Execute_Rows(const std::string& LastLine);
+    bool Execute_Rows(const std::string& LastLine);
+    // Saves one line, counting it as taken or refused; a line error is reported.
+    void Save_Line(const std::vector<std::string>& Line);
+    // Set by an AddRow that reported its own failure.
+    bool fRowRefused = false;
     // The add-or-compare rule of the control break for one field.
     void Register_Key(TvnFieldCustom& aField);
 

@@ -26,9 +26,6 @@
 
 namespace {
 
-const char* const kDictionaryFiles[] = {"FieldType.xml", "Table.xml", "Field.xml",  "Index.xml",  "IndexField.xml",
-                                        "TabSheet.xml",  "TabColumn.xml", "Key.xml", "DD_Defs.txt"};
-
 // Counts the array executions (one savepoint each inside the caller's transaction) and the
 // INSERT steps on the connection.
 struct TStatement_Counter {
@@ -50,11 +47,7 @@ protected:
     void SetUp() override
     {
         ImportTest::SetUp();
-        const std::string dictDir = tmp.dir() + "dict/";
-        std::filesystem::create_directories(dictDir);
-        for (const char* f : kDictionaryFiles) std::filesystem::copy_file(Master_Folder() + f, dictDir + f);
-        dict.Configure(dictDir, tmp.dir(), Borrowed_Logger(&log));
-        dict.OpenDictionary(dictDir, nullptr, false, false);
+        Open_Master_Dictionary(dict, tmp.dir() + "dict/", tmp.dir(), log);
     }
     void TearDown() override
     {
@@ -96,7 +89,8 @@ protected:
     TvnTableCustom& Table(const std::string& name)
     {
         const bool type = name.size() > 4 && name.substr(name.size() - 4) == "Type";
-        return list->AddTable(name, type ? vntFkTable : vntTable);
+        const bool pseudo = name == "Units" || name == "Comments" || name == "Dimensions";
+        return list->AddTable(name, type ? vntFkTable : pseudo ? vntPseudo : Is_Lookup_Table_Name(name) ? vntProjTable : vntTable);
     }
     // Saves every block of the text in file order; the array executions and inserts of each.
     std::vector<std::pair<int, int>> Save(const std::string& text, bool replace = true)
@@ -252,7 +246,7 @@ TEST_F(TablesTest, AutomaticMapping)
     loc.MapFields(b);
     EXPECT_EQ(loc.FieldByName("Name").InputFieldNo, 0);
     EXPECT_EQ(loc.BlockName, "Locations");
-    list->Synonyms["TD"] = "TotalDepth";
+    list->SpecialFieldCases["TD"] = "TotalDepth";
     loc.ClearFieldMappings();
     loc.MapFields(b);
     EXPECT_EQ(loc.FieldByName("TotalDepth").InputFieldNo, 1);

@@ -3,6 +3,7 @@
 // program's log), readers over text written into the folder, and the duplicate-borehole
 // question with scripted answers.
 
+#include "database/DictData.h"
 #include "import/tabular/Import_Readers.h"
 #include "import/tabular/Overwrite_Options.h"
 #include "settings/Logger.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,6 +35,17 @@ public:
     TOverWriteOption OverwriteOption() const override { return owoCreateNew; }
     void SetOverwriteOption(int) override {}
 };
+
+// The master data dictionary copied into dir (made) and opened there.
+inline void Open_Master_Dictionary(TdmDict& dict, const std::string& dir, const std::string& work, ILogger& log)
+{
+    std::filesystem::create_directories(dir);
+    for (const char* f : {"FieldType.xml", "Table.xml", "Field.xml", "Index.xml", "IndexField.xml", "TabSheet.xml",
+                          "TabColumn.xml", "Key.xml", "DD_Defs.txt"})
+        std::filesystem::copy_file(Master_Folder() + f, dir + f);
+    dict.Configure(dir, work, Borrowed_Logger(&log));
+    dict.OpenDictionary(dir, nullptr, false, false);
+}
 
 class ImportTest : public ::testing::Test {
 protected:
