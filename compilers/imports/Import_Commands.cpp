@@ -9,6 +9,7 @@
 #include "commands/Output_Services.h"
 #include "commands/dmCommand.h"
 #include "database/VnDmF.h"
+#include "import/tabular/Asc_Import.h"
 #include "platform/ClientDataSet.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -200,6 +201,21 @@ void Register_Family(TFamily_Registrar& Family)
 {
     Register_Commands(Family.Commands);
     if (!Family.Installing()) return;
+    // The table import writes through the borehole module's connection, which the dispatcher
+    // closed for it: it is connected for the run alone, without the module's datasets.
+    Importers().Table = [](int Command, int Orientation_Offset) {
+        TImport_Outcome out;
+        dmf->dmConnection.Open();
+        try {
+            out.Ok = Run_Asc_Import(static_cast<std::uint32_t>(Command), Orientation_Offset, out.Only_Do_Nulls,
+                                    out.Dimensions_Imported);
+        } catch (...) {
+            dmf->dmConnection.Close();
+            throw;
+        }
+        dmf->dmConnection.Close();
+        return out;
+    };
     for (const auto& [command, call] : Launcher_Calls()) {
         const TImport_Call c = call;
         Register_Direct_Action(static_cast<unsigned>(command), [c](unsigned Command, TSuperGrid*) {

@@ -1,4 +1,5 @@
 #include "import/tabular/Asc_Import.h"
+#include "import/tabular/Penetrometer.h"
 
 #include "commands/Menu_Settings.h"
 #include "core/Cancellation.h"
@@ -94,9 +95,13 @@ std::vector<std::string> Split_Comma_Text(const std::string& Text)
 
 // Where the run keeps the penetrometer target: appended to the list as "Penetrometer", its
 // block "Field Scout SC900", with the reader's depth increment and metric flag.
-void Add_Penetrometer_Target(TTableList&, TPenReader&)
+void Add_Penetrometer_Target(TTableList& List, TPenReader& Reader)
 {
-    throw EImportException("The penetrometer target is not built yet");
+    auto target = std::make_unique<TvnPenetrometer>("Penetrometer", &List);
+    target->BlockName = "Field Scout SC900";
+    target->depth_increment = Reader.depth_increment;
+    target->Metric = Reader.Metric;
+    List.Append(std::move(target));
 }
 
 // The question at the end of an interactive run that had errors.
@@ -260,6 +265,11 @@ std::unique_ptr<TCustomReader> TAscImport::OpenPenetrometerFile()
     dialog.Options = ofPathMustExist | ofFileMustExist;
     if (!dialog.Execute()) return nullptr;
     fImportFilename = dialog.FileName;
+    return OpenPenetrometerInput();
+}
+
+std::unique_ptr<TCustomReader> TAscImport::OpenPenetrometerInput()
+{
     fVnTables->DupDlg().SupressDlg = true;
     ReaderHasColTitles = false;
     AddBHAsNeeded = true;
@@ -409,7 +419,9 @@ bool TAscImport::DoImport()
     std::unique_ptr<TCustomReader> reader;
     if (Batch_Mode()) {
         fVnTables->DupDlg().SupressDlg = true;
-        reader = OpenFromSettings();
+        // A penetrometer file has no template or blocks to map: a playlist's run takes the
+        // settings' file as the user's choice would be taken.
+        reader = ReaderType == irtPenetrometer ? OpenPenetrometerInput() : OpenFromSettings();
     } else if (ReaderType == irtPenetrometer) {
         reader = OpenPenetrometerFile();
     } else {

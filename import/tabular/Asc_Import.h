@@ -60,6 +60,8 @@ private:
     std::unique_ptr<TCustomReader> OpenTemplate(const std::string& templateFile);
     std::unique_ptr<TCustomReader> OpenReader(const std::string& fileName);
     std::unique_ptr<TCustomReader> OpenPenetrometerFile();
+    // The settings' penetrometer file (fImportFilename) with its target; raises for a missing file.
+    std::unique_ptr<TCustomReader> OpenPenetrometerInput();
     std::unique_ptr<TCustomReader> RunWizard();
     void AutoMapBlocks(TCustomReader& Reader);
     void ApplySynonymTable(TCustomReader& Reader, const std::string& Name);

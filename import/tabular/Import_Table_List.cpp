@@ -83,6 +83,12 @@ TOverwrite_Options& TTableList::DupDlg()
     return *fDupDlg;
 }
 
+TvnTableCustom& TTableList::Append(std::unique_ptr<TvnTableCustom> Table)
+{
+    fTables.push_back(std::move(Table));
+    return *fTables.back();
+}
+
 TvnTableCustom* TTableList::FindTable(const std::string& Name) const
 {
     for (const auto& t : fTables)

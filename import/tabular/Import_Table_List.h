@@ -64,6 +64,8 @@ public:
     // "Units" and "Comments" only; raises EImportException for another or for a table the
     // dictionary lacks.
     TvnTableCustom& AddTable(const std::string& aTableName, TvnTableType TblType);
+    // A target made by the caller (the penetrometer's), appended as it is.
+    TvnTableCustom& Append(std::unique_ptr<TvnTableCustom> Table);
     // By TableName only, ignoring case; null when none.
     TvnTableCustom* FindTable(const std::string& Name) const;
     // The first table whose TableName or else Caption equals TblName ignoring case, and its

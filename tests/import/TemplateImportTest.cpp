@@ -507,3 +507,21 @@ TEST_F(TemplateImportTest, PlaylistLinesReadBackTheOptions)
     EXPECT_THROW(old.WriteScriptLines(lines), EImportException);
     EXPECT_THROW(old.ReadScriptContent({"BM_EXCHANGE REPLACE_MODE 4"}), EImportException);
 }
+
+// 520 from its settings: the penetrometer file's records become boreholes with Cone Index points
+// at depths in the project's units (2.5 cm steps in metres), through the same run as 810.
+TEST_F(TemplateImportTest, PenetrometerRunFromTheSettings)
+{
+    Fresh();
+    const std::string input = folder + "SC900.txt";
+    std::filesystem::copy_file(std::string(VN_TEST_DATA_DIR) + "/import/SC900.txt", input);
+    Write_Opt_String(nullptr, "SC9000_IMPORT", "INPUT_FILE", input);
+    ASSERT_TRUE(Run(520)) << Log_Text();
+    EXPECT_EQ(Rows("SELECT Name FROM Location ORDER BY Name"), "N 12\nN1_ 12\nN2_  5\n");
+    EXPECT_EQ(Rows("SELECT Depth, Value FROM Point JOIN Location l USING (BhId) WHERE l.Name = 'N1_ 12' ORDER BY Depth"),
+              "0.0|110.0\n0.025|220.0\n0.05|330.0\n");
+    EXPECT_EQ(Rows("SELECT count(*), (SELECT group_concat(DISTINCT t.Name) FROM Point JOIN PointType t USING (PointTypeId)) "
+                   "FROM Point"),
+              "8|Cone Index\n");
+    EXPECT_EQ(Rows("PRAGMA integrity_check"), "ok\n");
+}

@@ -149,7 +149,6 @@ const std::map<std::string, std::string>& Later_Unit_Hooks()
         {"Set_Importers.GeoProbe", "the GeoProbe import"},
         {"Set_Importers.LAS_Bulk", "the LAS bulk import"},
         {"Set_Importers.LAS_Wizard", "the LAS import wizard"},
-        {"Set_Importers.Table", "the table import"},
         {"Set_Importers.Assay", "the assay imports"},
         {"Set_Importers.Vendor", "the well-data imports"},
     };
