@@ -122,10 +122,23 @@ bool TTableList::CheckSpecialCase(std::string& Title) const
 
 // ---------------------------------------------------------------- TCtrlBrk
 
+int TCtrlBrkKeyComparer::Compare(const std::string& Left, const std::string& Right)
+{
+    const std::string l = Lower_Case(Left), r = Lower_Case(Right);
+    const std::size_t n = std::min(l.size(), r.size());
+    if (const int c = l.compare(0, n, r, 0, n); c != 0) return c < 0 ? -1 : 1;
+    return l.size() == r.size() ? 0 : (l.size() < r.size() ? -1 : 1);
+}
+
+int TCtrlBrkKeyComparer::Compare(const TCtrlBrkKey& Left, const TCtrlBrkKey& Right)
+{
+    return Compare(Left.KeyField, Right.KeyField);
+}
+
 int TCtrlBrk::Find(const std::string& Value) const
 {
     for (std::size_t i = 0; i < Keys.size(); ++i)
-        if (Same_Text(Keys[i].KeyField, Value)) return static_cast<int>(i);
+        if (TCtrlBrkKeyComparer::Compare(Keys[i].KeyField, Value) == 0) return static_cast<int>(i);
     return -1;
 }
 
@@ -241,6 +254,32 @@ bool TvnTableCustom::ParseString(const std::vector<std::string>& st)
         }
     }
     return true;
+}
+
+namespace {
+TvnFieldCustom* Mapped(const TvnTableCustom& t, const std::string& Name)
+{
+    TvnFieldCustom* f = t.FindField(Name);
+    return f && f->Included() ? f : nullptr;
+}
+}  // namespace
+
+void TvnTableCustom::ReadFloat(double& Target, const std::string& Name)
+{
+    if (TvnFieldCustom* f = Mapped(*this, Name)) Target = f->AsFloat();
+}
+
+void TvnTableCustom::ReadInteger(std::int32_t& Target, const std::string& Name)
+{
+    if (TvnFieldCustom* f = Mapped(*this, Name)) Target = f->AsInteger();
+}
+
+void TvnTableCustom::ReadDepth(double& Target, const std::string& Name)
+{
+    TvnFieldCustom* f = Mapped(*this, Name);
+    if (!f || !(f->AsFloat() > kNoValue)) return;
+    const double m = fTableList ? fTableList->DepthMultiplier : 1.0;
+    Target = Round_Dec_Plcs(f->AsFloat() * m, fTableList ? fTableList->DecPlcs : -2);
 }
 
 void TvnTableCustom::Count_Unresolved(const TvnFieldCustom& Field, const std::string& Name)
@@ -427,6 +466,8 @@ TvnFieldCustom& TvnTable::AddField(const TDict_Field_Def& Def)
         auto inc = std::make_unique<TvnInclineField>(Def);
         inc->CurInclin = inc->NewInclin = fTableList->CurInclin;
         f = std::move(inc);
+    } else if (Same_Text(Def.FieldName, "Filename") && Same_Text(TableName, "Bitmap")) {
+        f = std::make_unique<TvnFilenameField>(Def);
     } else if (Def.FieldName == "SortOrder" || Def.FieldName == "GValue") {
         f = std::make_unique<TvnOrderField>(Def);
         OrderFieldname = Def.FieldName;
@@ -436,6 +477,22 @@ TvnFieldCustom& TvnTable::AddField(const TDict_Field_Def& Def)
     f->fTable = this;
     FieldList.push_back(std::move(f));
     return *FieldList.back();
+}
+
+void TvnTable::AddFieldToTab(const TvnFieldCustom& fld)
+{
+    TdmDict& dict = fTableList->Dict();
+    const bool location = Same_Text(TableName, "Location");
+    dict.PositionCdTabSheet(TableName);
+    if (!dict.cdTabColumn.Active()) dict.cdTabColumn.Open();
+    const TVariant tab = dict.cdTabSheet.FieldByName("TabId").Value();
+    int highest = -1;
+    for (dict.cdTabColumn.First(); !dict.cdTabColumn.Eof(); dict.cdTabColumn.Next()) {
+        if (!dict.cdTabColumn.FieldByName("TabId").Value().SameValue(tab)) continue;
+        if (location && !Same_Text(dict.cdTabColumn.FieldByName("Caption").AsString(), "Optional")) continue;
+        highest = std::max(highest, dict.cdTabColumn.FieldByName("ColIndex").AsInteger());
+    }
+    dict.InsertTabColumn(highest + 1, -1, fld.FieldName, location ? "Optional" : fld.Caption, true);
 }
 
 std::unique_ptr<TFDCommand> TvnTable::Make_Insert() const
