@@ -10,6 +10,8 @@
 #include "database/VnDmF.h"
 #include "import/tabular/Import_Tables.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -24,6 +26,13 @@ std::string Cut_Decimals(const std::string& text)
 
 bool Parse_Integer(const std::string& text, int& value)
 {
+    // Plain decimal digits (the ids the keys hold) need neither trimming nor separators.
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && (std::isdigit(static_cast<unsigned char>(*first)) || (*first == '-' && text.size() > 1))) {
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error == std::errc() && end == last) return true;
+    }
     int code = 0;
     Parse_Int_Code(Strip_Thousands_Separators(Trim(text)), value, code);
     return code == 0;

@@ -124,10 +124,8 @@ bool TTableList::CheckSpecialCase(std::string& Title) const
 
 int TCtrlBrkKeyComparer::Compare(const std::string& Left, const std::string& Right)
 {
-    const std::string l = Lower_Case(Left), r = Lower_Case(Right);
-    const std::size_t n = std::min(l.size(), r.size());
-    if (const int c = l.compare(0, n, r, 0, n); c != 0) return c < 0 ? -1 : 1;
-    return l.size() == r.size() ? 0 : (l.size() < r.size() ? -1 : 1);
+    // The platform's comparison without case is this very order.
+    return CompareTextNoCase(Left, Right);
 }
 
 int TCtrlBrkKeyComparer::Compare(const TCtrlBrkKey& Left, const TCtrlBrkKey& Right)
@@ -138,7 +136,7 @@ int TCtrlBrkKeyComparer::Compare(const TCtrlBrkKey& Left, const TCtrlBrkKey& Rig
 int TCtrlBrk::Find(const std::string& Value) const
 {
     for (std::size_t i = 0; i < Keys.size(); ++i)
-        if (TCtrlBrkKeyComparer::Compare(Keys[i].KeyField, Value) == 0) return static_cast<int>(i);
+        if (Same_Text(Keys[i].KeyField, Value)) return static_cast<int>(i);
     return -1;
 }
 
@@ -364,19 +362,19 @@ void TvnTableCustom::SaveBlock(const TInputBlock& Block)
     fCmd->Params().SetArraySize(std::max(Block.LineCount(), 1));
     fInsCnt = 0;
     Devavu_Say("Saving " + Caption + " data...");
-    std::string last;
+    int last = -1;
     for (int i = 0; i < Block.LineCount() && !Aborted(); ++i) {
         const std::vector<std::string>& line = Block.Lines[static_cast<std::size_t>(i)];
         if (Current_Logger) Current_Logger->Percent(i, Block.LineCount());
         ErrorLine = i + 1;
-        last = Line_Error_Text(line);
+        last = i;
         try {
             if (ParseString(line)) AddRow();
         } catch (const std::exception& e) {
             Report_Line_Error("Error saving " + Caption, line, e.what());
         }
     }
-    Execute_Rows(last);
+    Execute_Rows(last < 0 ? std::string() : Line_Error_Text(Block.Lines[static_cast<std::size_t>(last)]));
     Report_Unresolved(Caption);
 }
 
