@@ -17,7 +17,7 @@
 #include "core/CoordinateConverter.h"
 #include "tests/common/Cs2cs.h"
 #include "tests/common/Outside_Tools.h"
-#include "coords/ConverterLandBase.h"
+#include "tests/coords/One_Section_Land_Base.h"
 #include "coords/ConverterTransforms.h"
 #include "platform/DialogScript.h"
 #include "settings/DimSet.h"
@@ -127,6 +127,16 @@ protected:
         conn->Commit();
         Global_Error_Obj->CloseErrFile();
         return counts;
+    }
+    // The first block of the lines saved into one target, mapped by its titles.
+    void Save_Into(TvnTableCustom& t, const std::vector<std::string>& lines)
+    {
+        TASCIIReaderVn r;
+        r.OpenFromStringList(lines);
+        r.FirstBlock();
+        ASSERT_TRUE(r.MoveNext());
+        t.MapFields(r.Current());
+        t.SaveBlock(r.Current());
     }
     std::string Rows(const std::string& sql) const
     {
@@ -613,13 +623,8 @@ TEST_F(TablesTest, DimensionsLineSetsTheProject)
         list->DepthMultiplier = c.multiplier;
         TvnDimTable dims("Dimensions", list.get());
         EXPECT_EQ(dims.GetWizardComment(), "Determine how the input fields are mapped to Vantrel's Dimensions.");
-        TASCIIReaderVn r;
-        r.OpenFromStringList({"<Dimensions>", c.titles, c.lines.substr(0, c.lines.find('\n')),
-                              c.lines.substr(c.lines.find('\n') + 1), "</Dimensions>"});
-        r.FirstBlock();
-        ASSERT_TRUE(r.MoveNext()) << c.what;
-        dims.MapFields(r.Current());
-        dims.SaveBlock(r.Current());
+        Save_Into(dims, {"<Dimensions>", c.titles, c.lines.substr(0, c.lines.find('\n')),
+                         c.lines.substr(c.lines.find('\n') + 1), "</Dimensions>"});
         const TDim* axes[] = {&project.X, &project.Y, &project.Z};
         const Axis* want[] = {&c.x, &c.y, &c.z};
         for (int i = 0; i < 3; ++i) {
@@ -654,13 +659,8 @@ TEST_F(TablesTest, DimensionCornersConvertAsCs2csDoes)
     Global_Coordinate_Converter->OutDat = utm;
     Fresh(kBoreholes);
     TvnDimTable dims("Dimensions", list.get());
-    TASCIIReaderVn r;
-    r.OpenFromStringList({"<Dimensions>", "XMin\tYMin\tXMax\tYMax\tXNodes\tYNodes", "-105.5\t39.75\t-104.25\t40.125\t11\t21",
-                          "</Dimensions>"});
-    r.FirstBlock();
-    ASSERT_TRUE(r.MoveNext());
-    dims.MapFields(r.Current());
-    dims.SaveBlock(r.Current());
+    Save_Into(dims, {"<Dimensions>", "XMin\tYMin\tXMax\tYMax\tXNodes\tYNodes", "-105.5\t39.75\t-104.25\t40.125\t11\t21",
+                     "</Dimensions>"});
     const auto corners = Cs2cs("+proj=longlat +datum=WGS84", "+proj=utm +zone=13 +datum=WGS84", {{-105.5, 39.75}, {-104.25, 40.125}});
     ASSERT_EQ(corners.size(), 2u);
     const TProjectData& p = scope.project;
@@ -731,34 +731,6 @@ TEST_F(TablesTest, BitmapFilesAreCopiedIntoTheProjectFolder)
     }
 }
 
-namespace {
-
-// One square section (meridian 6, T1N, R68W, section 1) whose every location is placed at
-// (-104.99, 40.01); any other location is not in the land base.
-class TOne_Section : public TLand_Base {
-public:
-    bool Init(const std::string& Folder) override
-    {
-        path = Folder;
-        return true;
-    }
-    std::string DuvaDidiPath() const override { return path; }
-    void Set_Location(const TPLSS& Location) override { where = Location; }
-    bool PLS_To_LonLat(xy_type& LonLat) override
-    {
-        if (where.Meridian != 6 || where.Township != 1 || where.Range != -68 || where.Section != 1) return false;
-        LonLat = {-104.99, 40.01};
-        return true;
-    }
-    bool LonLat_To_PLS(const xy_type&, TPLSS&) override { return false; }
-
-private:
-    std::string path;
-    TPLSS where;
-};
-
-}  // namespace
-
 TEST_F(TablesTest, PlssCollarsArePlacedThroughTheLandBase)
 {
     REQUIRE_TOOL("cs2cs");
@@ -805,13 +777,8 @@ TEST_F(TablesTest, ApiAndUwiColumnsAndColumnsShownOnTheirPage)
         EXPECT_TRUE(loc.FieldAdded());
         EXPECT_TRUE(list->FieldAdded);
         ASSERT_NE(loc.FindField("UWI"), nullptr);
-        TASCIIReaderVn r;
-        r.OpenFromStringList({"<Locations>", "Name\tEasting\tNorthing\tAPI Number\tUWI", "W-1\t1\t2\t05-123-45678\t100/01-02",
-                              "</Locations>"});
-        r.FirstBlock();
-        ASSERT_TRUE(r.MoveNext());
-        loc.MapFields(r.Current());
-        loc.SaveBlock(r.Current());
+        Save_Into(loc, {"<Locations>", "Name\tEasting\tNorthing\tAPI Number\tUWI", "W-1\t1\t2\t05-123-45678\t100/01-02",
+                        "</Locations>"});
         // Location's added columns go after its highest "Optional" one; other pages after their last.
         loc.AddFieldToTab(loc.FieldByName("API"));
         loc.AddFieldToTab(loc.FieldByName("UWI"));
