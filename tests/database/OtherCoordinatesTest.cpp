@@ -14,7 +14,7 @@
 #include "settings/Devavu2.h"
 #include "tests/common/Cs2cs.h"
 #include "tests/common/Outside_Tools.h"
-#include "tests/coords/One_Section_Land_Base.h"
+#include "tests/coords/ConverterTestEnv.h"
 
 namespace {
 
@@ -209,7 +209,7 @@ protected:
                 // already in the schema
             }
         dm->OpenDataBase();
-        Register_Land_Base_Factory([] { return std::make_unique<TOne_Section>(); });
+        Register_Land_Base_Factory([] { return std::make_unique<TTest_Land_Base>(); });
     }
     void TearDown() override
     {
@@ -246,7 +246,7 @@ TEST_F(PlssCoordinates, CollarsInASectionGetItsLocationOthersAreReportedAndTheRu
     EXPECT_EQ(Scalar("SELECT pls_township" + where).AsInteger(), 1);
     EXPECT_EQ(Scalar("SELECT pls_range" + where).AsInteger(), -68);
     EXPECT_EQ(Scalar("SELECT pls_section" + where).AsInteger(), 1);
-    EXPECT_EQ(Scalar("SELECT pls_description" + where).AsString(), "NE");
+    EXPECT_EQ(Scalar("SELECT pls_description" + where).AsString(), "INSIDE");
     EXPECT_FALSE(Scalar("SELECT pls_offset_based" + where).AsBoolean());
     for (int other : {b, c})
         EXPECT_EQ(Scalar("SELECT pls_section FROM Location WHERE BhId = " + std::to_string(other)).AsInteger(), 0)

@@ -17,7 +17,7 @@
 #include "core/CoordinateConverter.h"
 #include "tests/common/Cs2cs.h"
 #include "tests/common/Outside_Tools.h"
-#include "tests/coords/One_Section_Land_Base.h"
+#include "tests/coords/ConverterTestEnv.h"
 #include "coords/ConverterTransforms.h"
 #include "platform/DialogScript.h"
 #include "settings/DimSet.h"
@@ -735,9 +735,15 @@ TEST_F(TablesTest, PlssCollarsArePlacedThroughTheLandBase)
 {
     REQUIRE_TOOL("cs2cs");
     TConverter_Scope converter(tmp.dir() + "share/");
-    Register_Land_Base_Factory([] { return std::make_unique<TOne_Section>(); });
+    // The land base of one section, opened on any folder (no program folders here).
+    Register_Land_Base_Factory([] { return std::make_unique<TTest_Land_Base>(); });
+    TTest_Land_Base::Fail_Folder = "/no land base/";
     struct TRestore {
-        ~TRestore() { Register_Land_Base_Factory(nullptr); }
+        ~TRestore()
+        {
+            Register_Land_Base_Factory(nullptr);
+            TTest_Land_Base::Fail_Folder.clear();
+        }
     } restore;
     TUnitz plss;
     plss.XY_Units = XY_PLS;
