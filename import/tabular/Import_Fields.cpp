@@ -1,10 +1,17 @@
 #include "import/tabular/Import_Fields.h"
 
 #include "core/Conversions.h"
+#include "core/File_Paths.h"
+#include "core/VNFiles_OS.h"
+#include "import/tabular/Overwrite_Options.h"
+#include "settings/Logger.h"
+#include "settings/ProjectData.h"
 #include "core/TextHelpers.h"
 #include "database/VnDmF.h"
 #include "import/tabular/Import_Tables.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -19,6 +26,13 @@ std::string Cut_Decimals(const std::string& text)
 
 bool Parse_Integer(const std::string& text, int& value)
 {
+    // Plain decimal digits (the ids the keys hold) need neither trimming nor separators.
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && (std::isdigit(static_cast<unsigned char>(*first)) || (*first == '-' && text.size() > 1))) {
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error == std::errc() && end == last) return true;
+    }
     int code = 0;
     Parse_Int_Code(Strip_Thousands_Separators(Trim(text)), value, code);
     return code == 0;
@@ -205,6 +219,40 @@ void TvnInclineField::SetValue(const std::string& Text)
     if (x == kNoValue) return Store("");
     const TTableList* list = List_Of(*this);
     Store(Locale_Float(Round_Dec_Plcs(Tdmf::NewInclination(x, NewInclin, CurInclin), list ? list->DecPlcs : -2)));
+}
+
+void TvnFilenameField::SetValue(const std::string& Text)
+{
+    if (Text.empty()) return Store("");
+    const std::size_t slash = Text.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? Text : Text.substr(slash + 1);
+    const TTableList* list = List_Of(*this);
+    const std::string importFolder = Include_Trailing_Separator(list ? list->ImportFilePath : std::string());
+    const std::string projectFolder = Include_Trailing_Separator(Project ? Project->Folder() : std::string());
+    std::string source = importFolder + name;
+    const std::string target = projectFolder + name;
+    if (!File_Exists(source)) {
+        const std::string message = "Bitmap \"File Name\" is bad, file not found. (" + source + ")";
+        if (Current_Logger) Current_Logger->Add("Error: " + message);
+        throw EImportException(message);
+    }
+    if (!Same_Text(importFolder, projectFolder)) {
+        if (File_Exists(target)) {
+            if (!fForAll) {
+                int choice = static_cast<int>(fBitmapOverwriteOpt);
+                Ask_Overwrite_File(target, choice, fForAll);
+                fBitmapOverwriteOpt = static_cast<TOverWriteOption>(choice);
+            }
+            std::string copy;
+            if (fBitmapOverwriteOpt == owoCreateNew) copy = Next_Numbered_File_Name(target, 1);
+            else if (fBitmapOverwriteOpt == owoReplace) copy = target;
+            if (!copy.empty() && Copy_File_Reporting(source, copy)) source = copy;
+        } else if (Copy_File_Reporting(source, target)) {
+            source = target;
+        }
+    }
+    const std::string value = fIncludePath ? source : Extract_File_Name(source);
+    Store(Size > 0 ? Utf8_Head(value, static_cast<std::size_t>(Size)) : value);
 }
 
 std::string TvnOrderField::GetValue()

@@ -108,6 +108,21 @@ public:
     std::int32_t CurInclin = 0, NewInclin = 0;
 };
 
+// The Filename column of the Bitmap table: the file named (its folder ignored, '\\' or '/') is
+// taken from the import file's folder and copied into the project folder, asking through the
+// file-overwrite question when the project has one of that name (skip keeps the project's
+// file, create new copies to the next numbered name, replace copies over it; "for all" stops
+// the asking). The value is the name of the file the row points to. A missing source is logged
+// and raises EImportException.
+class TvnFilenameField : public TvnField {
+public:
+    using TvnField::TvnField;
+    void SetValue(const std::string& Text) override;
+    TOverWriteOption fBitmapOverwriteOpt = owoSkip;
+    bool fForAll = false;
+    bool fIncludePath = false;
+};
+
 class TvnOrderField : public TvnField {
 public:
     using TvnField::TvnField;

@@ -1,6 +1,8 @@
 #include "import/tabular/Import_Location.h"
 
 #include "core/Cancellation.h"
+#include "coords/ConverterShared.h"
+#include "coords/ConverterTransforms.h"
 #include "core/CoordinateConverter.h"
 #include "core/TextHelpers.h"
 #include "database/Borehole_Records.h"
@@ -9,10 +11,37 @@
 #include "settings/Devavu.h"
 #include "platform/SQLPreprocessor.h"
 
-TvnLocTable::TvnLocTable(const std::string& aTableName, TTableList* aTableList) : TvnFkTable(aTableName, aTableList)
+#include <array>
+
+namespace {
+
+// Both columns are offered, whichever of them is new.
+bool Add_Api_Columns(TTableList* List)
+{
+    if (!List) return false;
+    const bool api = List->Dict().Add_API_Field();
+    const bool uwi = List->Dict().Add_UWI_Field();
+    return api || uwi;
+}
+
+}  // namespace
+
+TvnLocTable::TvnLocTable(const std::string& aTableName, TTableList* aTableList, bool AddApiFields)
+    : TvnLocTable(aTableName, aTableList, TApi_Columns{AddApiFields && Add_Api_Columns(aTableList)})
+{
+}
+
+TvnLocTable::TvnLocTable(const std::string& aTableName, TTableList* aTableList, TApi_Columns Api)
+    : TvnFkTable(aTableName, aTableList)
 {
     fTblType = vntLocTable;
     ResultFieldname = "Name";
+    SetFieldAdded(Api.Added);
+}
+
+TvnLocTable::~TvnLocTable()
+{
+    if (fHoldsLandBase) Release_Land_Grid(Shared_Converter().PLS);
 }
 
 int TvnLocTable::GetFkId(const std::string& aName)
@@ -61,7 +90,9 @@ void TvnLocTable::Decide_Conversion()
     TvnFieldCustom* e = FindField("Easting");
     TvnFieldCustom* n = FindField("Northing");
     const TCoordinateConverter& c = *Global_Coordinate_Converter;
-    ConvertCoords = e && n && e->Included() && n->Included() && !(c.InDat == c.OutDat);
+    // A land-survey location places the collar by itself: Easting and Northing need no columns.
+    const bool placed = c.InDat.XY_Units == XY_PLS || (e && n && e->Included() && n->Included());
+    ConvertCoords = e && n && placed && !(c.InDat == c.OutDat);
     if (KeyLst.empty()) LoadKeys(false);
 }
 
@@ -107,8 +138,7 @@ void TvnLocTable::Fill_Coordinates(const std::string& Name)
     const bool metres = in.XY_Units == XY_SPC_Meters || in.XY_Units == XY_UTM_Meters || in.XY_Units == XY_LCS_Meters;
     const std::string unit = metres ? "1" : "0";
     switch (in.XY_Units) {
-    case XY_PLS:
-        throw EImportException("Land-survey (PLSS) input is not built yet");
+    case XY_PLS: Set_PLSS_Location(); break;
     case XY_DD: xy("dd_lon", "dd_lat"); break;
     case XY_SPC_Feet:
     case XY_SPC_Meters:
@@ -140,6 +170,27 @@ void TvnLocTable::Fill_Coordinates(const std::string& Name)
     } else {
         Report_Reader_Error(esWarning, "Conversion error for " + Name, message);
     }
+}
+
+void TvnLocTable::Set_PLSS_Location()
+{
+    static const char* const names[] = {"pls_meridian", "pls_range", "pls_township", "pls_section"};
+    std::array<std::string, 5> values;
+    for (std::size_t i = 0; i < 4; ++i) {
+        TvnFieldCustom* f = FindField(names[i]);
+        if (!f)
+            throw EImportException(std::string("To import PLSS data, the field \"") + names[i] +
+                                   "\" must be mapped to a field in your data.");
+        values[i] = f->Value();
+    }
+    // The master Location has no description column; a section places the collar without it.
+    if (TvnFieldCustom* d = FindField("pls_description")) values[4] = d->Value();
+    // One counted hold for the run, so that the land base is opened once.
+    if (!fHoldsLandBase) {
+        Acquire_Land_Grid(Shared_Converter().PLS, true);
+        fHoldsLandBase = true;
+    }
+    Shared_Converter().SetQuillValues(values);
 }
 
 void TvnLocTable::Scale_Depths()

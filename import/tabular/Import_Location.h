@@ -8,12 +8,17 @@
 // columns). An empty name is a line error. Other blocks resolve their borehole names through
 // GetFkId: a name the project lacks becomes a disabled borehole at 0, 0 when AddBHAsNeeded,
 // else the line is skipped (and counted by the table that skips it).
+// A PLSS input places each collar from the line's land-survey location (meridian, range,
+// township and section; the description when Location has it) through the shared land base,
+// which the target holds from its first PLSS line until it is freed. With AddApiFields the
+// dictionary first gets Location's API and UWI columns (FieldAdded tells whether either was new).
 
 #include "import/tabular/Import_Tables.h"
 
 class TvnLocTable : public TvnFkTable {
 public:
-    TvnLocTable(const std::string& aTableName, TTableList* aTableList);
+    TvnLocTable(const std::string& aTableName, TTableList* aTableList, bool AddApiFields = false);
+    ~TvnLocTable() override;
     // -1 for an empty name, 0 for a skipped or (without AddBHAsNeeded) unknown one.
     int GetFkId(const std::string& aName) override;
     void SaveBlock(const TInputBlock& Block) override;
@@ -28,11 +33,19 @@ public:
     bool ConvertCoords = false;
 
 private:
+    struct TApi_Columns {
+        bool Added;
+    };
+    TvnLocTable(const std::string& aTableName, TTableList* aTableList, TApi_Columns Api);
     void Decide_Conversion();
+    // The line's land-survey location into the converter; raises EImportException when
+    // Location lacks one of its columns.
+    void Set_PLSS_Location();
     // The coordinate-system columns of the input, and the collar converted.
     void Fill_Coordinates(const std::string& Name);
     void Scale_Depths();
     std::unique_ptr<TFDCommand> qInsert, qUpdate;
+    bool fHoldsLandBase = false;
 };
 
 // BhId of the Location row with that name, or -1.

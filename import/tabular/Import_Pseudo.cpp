@@ -5,6 +5,7 @@
 #include "core/TextHelpers.h"
 #include "import/tabular/Import_Report.h"
 #include "settings/Devavu.h"
+#include "settings/DimSet.h"
 #include "settings/ProjectData.h"
 
 #include <algorithm>
@@ -73,25 +74,74 @@ void TvnPseudoTable::SaveBlock(const TInputBlock& Block)
 
 // ---------------------------------------------------------------- TvnDimTable
 
+namespace {
+const char* const kAxes = "XYZ";
+}  // namespace
+
 TvnDimTable::TvnDimTable(const std::string& aTableName, TTableList* aTableList) : TvnPseudoTable(aTableName, aTableList)
 {
-    TDim x('X'), y('Y'), z('Z');
-    if (Project) {
-        x = Project->X;
-        y = Project->Y;
-        z = Project->Z;
-    }
+    TDimSet defaults;
+    const TDimSet& d = Project ? static_cast<const TDimSet&>(*Project) : defaults;
+    const TDim* dims[] = {&d.X, &d.Y, &d.Z};
     using enum TvnFieldType;
-    for (const TDim* d : {&x, &y, &z}) {
-        const std::string a(1, d->Direction());
-        AddPseudoField(a + " Min", a + "Min", lfFloat, Float_Text(d->Min));
-        AddPseudoField(a + " Max", a + "Max", lfFloat, Float_Text(d->Max));
-        AddPseudoField(a + " Spacing", a + "Spacing", lfFloat, Float_Text(d->Spacing));
-        AddPseudoField(a + " Nodes", a + "Nodes", lfInteger, std::to_string(d->Nodes));
+    for (int i = 0; i < 3; ++i) {
+        const std::string a(1, kAxes[i]);
+        AddPseudoField(a + " Min", a + "Min", lfFloat, Float_Text(dims[i]->Min));
+        AddPseudoField(a + " Max", a + "Max", lfFloat, Float_Text(dims[i]->Max));
+        AddPseudoField(a + " Spacing", a + "Spacing", lfFloat, Float_Text(dims[i]->Spacing));
+        AddPseudoField(a + " Nodes", a + "Nodes", lfInteger, std::to_string(dims[i]->Nodes));
     }
 }
 
-void TvnDimTable::AddRow() { throw EImportException("The dimensions target is not built yet"); }
+std::string TvnDimTable::GetWizardComment() const
+{
+    return "Determine how the input fields are mapped to Vantrel's " + TableName + ".";
+}
+
+bool TvnDimTable::ParseString(const std::vector<std::string>& st)
+{
+    if (IsBlankLine(st)) return false;
+    for (auto& f : FieldList)
+        if (f->Included()) f->SetValue(Entry(st, *f));
+    return true;
+}
+
+void TvnDimTable::AddRow()
+{
+    if (!Project) throw EImportException("Importing dimensions needs an open project");
+    TDimSet& d = *Project;
+    for (TDim* x : {&d.X, &d.Y}) {
+        const std::string a(1, x->Direction());
+        ReadFloat(x->Min, a + "Min");
+        ReadFloat(x->Max, a + "Max");
+        ReadFloat(x->Spacing, a + "Spacing");
+        ReadInteger(x->Nodes, a + "Nodes");
+    }
+    ReadDepth(d.Z.Min, "ZMin");
+    ReadDepth(d.Z.Max, "ZMax");
+    ReadDepth(d.Z.Spacing, "ZSpacing");
+    ReadInteger(d.Z.Nodes, "ZNodes");
+    TCoordinateConverter& c = *Global_Coordinate_Converter;
+    if (!(c.InDat == c.OutDat)) {
+        const int places = fTableList ? fTableList->DecPlcs : -2;
+        auto corner = [&](double& x, double& y, const char* which) {
+            c.X = x;
+            c.Y = y;
+            std::string message;
+            if (c.Process(message)) {
+                x = Round_Dec_Plcs(c.X, places);
+                y = Round_Dec_Plcs(c.Y, places);
+            } else {
+                Report_Reader_Error(esWarning, std::string("Conversion error for ") + which + " dimensions", message);
+            }
+        };
+        corner(d.X.Min, d.Y.Min, "min");
+        corner(d.X.Max, d.Y.Max, "max");
+        d.X.SetSpacing();
+        d.Y.SetSpacing();
+    }
+    d.SaveDimToTemp();
+}
 
 // ---------------------------------------------------------------- TvnUnitsTable
 
@@ -159,6 +209,7 @@ void TvnUnitsTable::AddRow()
     if (TvnFieldCustom& f = FieldByName("Area"); f.Included()) Project->SetAreaUnits(f.AsVnUnit());
     if (TvnFieldCustom& f = FieldByName("Volume"); f.Included()) Project->SetVolumeUnits(f.AsVnUnit());
     if (TvnFieldCustom& f = FieldByName("Mass"); f.Included()) Project->SetMassUnits(f.AsVnUnit());
+    Project->SaveDimToTemp();
 }
 
 void TvnUnitsTable::UpdateVnUnits(TUnitz& Unitz)

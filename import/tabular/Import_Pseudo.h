@@ -5,8 +5,11 @@
 // reported ("Units Warning", "Invalid %s Type: %s") and the line is not applied. The comments
 // target collects comment lines per borehole and writes them, joined by line breaks, into the
 // Location "Comments" column (a borehole named in the block loses its old comment). The
-// dimensions target maps its twelve fields, but storing the project's dimensions from its line
-// is not built yet: the line is refused with that message.
+// dimensions target reads one line with the model dimensions into the open project: only the
+// mapped fields change it, Z like depths (scaled, rounded), X and Y corners converted from the
+// converter's input system (a failed corner keeps its input, with a warning), the X and Y
+// spacings then recomputed from the node counts; the result goes to the project's temporary
+// copy (SaveDimToTemp), from which the run loads it afterwards.
 
 #include "import/tabular/Import_Tables.h"
 
@@ -30,7 +33,10 @@ protected:
 class TvnDimTable : public TvnPseudoTable {
 public:
     TvnDimTable(const std::string& aTableName, TTableList* aTableList);
-    // Raises EImportException "The dimensions target is not built yet".
+    std::string GetWizardComment() const override;
+    // Mapped fields take their entries as they stand (untrimmed, no defaults restored).
+    bool ParseString(const std::vector<std::string>& st) override;
+    // Raises EImportException without an open project.
     void AddRow() override;
 };
 

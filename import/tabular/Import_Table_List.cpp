@@ -102,7 +102,7 @@ TvnTableCustom& TTableList::AddTable(const std::string& aTableName, TvnTableType
     if (Ends_With_Text(aTableName, "Type") || Same_Text(aTableName, "Fault")) TblType = vntFkTable;
     std::unique_ptr<TvnTableCustom> t;
     // Every data table refers to Location: whoever adds it first, it is the Location target.
-    if (Same_Text(aTableName, "Location") || TblType == vntLocTable) t = std::make_unique<TvnLocTable>(aTableName, this);
+    if (Same_Text(aTableName, "Location") || TblType == vntLocTable) t = std::make_unique<TvnLocTable>(aTableName, this, AddApiFields);
     else if (TableToDataTrackType(aTableName) != dttUnknown && !Ends_With_Text(aTableName, "Type"))
         t = std::make_unique<TvnTrackTable>(aTableName, this);
     else if (TblType == vntPseudo) {

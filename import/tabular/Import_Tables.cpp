@@ -79,6 +79,17 @@ bool Aborted() { return Poll_Global_Abort() || (Current_Logger && Current_Logger
 
 // ---------------------------------------------------------------- TCtrlBrk
 
+int TCtrlBrkKeyComparer::Compare(const std::string& Left, const std::string& Right)
+{
+    // The platform's comparison without case is this very order.
+    return CompareTextNoCase(Left, Right);
+}
+
+int TCtrlBrkKeyComparer::Compare(const TCtrlBrkKey& Left, const TCtrlBrkKey& Right)
+{
+    return Compare(Left.KeyField, Right.KeyField);
+}
+
 int TCtrlBrk::Find(const std::string& Value) const
 {
     for (std::size_t i = 0; i < Keys.size(); ++i)
@@ -200,6 +211,32 @@ bool TvnTableCustom::ParseString(const std::vector<std::string>& st)
     return true;
 }
 
+namespace {
+TvnFieldCustom* Mapped(const TvnTableCustom& t, const std::string& Name)
+{
+    TvnFieldCustom* f = t.FindField(Name);
+    return f && f->Included() ? f : nullptr;
+}
+}  // namespace
+
+void TvnTableCustom::ReadFloat(double& Target, const std::string& Name)
+{
+    if (TvnFieldCustom* f = Mapped(*this, Name)) Target = f->AsFloat();
+}
+
+void TvnTableCustom::ReadInteger(std::int32_t& Target, const std::string& Name)
+{
+    if (TvnFieldCustom* f = Mapped(*this, Name)) Target = f->AsInteger();
+}
+
+void TvnTableCustom::ReadDepth(double& Target, const std::string& Name)
+{
+    TvnFieldCustom* f = Mapped(*this, Name);
+    if (!f || !(f->AsFloat() > kNoValue)) return;
+    const double m = fTableList ? fTableList->DepthMultiplier : 1.0;
+    Target = Round_Dec_Plcs(f->AsFloat() * m, fTableList ? fTableList->DecPlcs : -2);
+}
+
 void TvnTableCustom::Count_Unresolved(const TvnFieldCustom& Field, const std::string& Name)
 {
     if (Same_Text(Field.FieldName, "BhId") && !Name.empty()) ++fUnresolved[Name];
@@ -302,17 +339,17 @@ void TvnTableCustom::SaveBlock(const TInputBlock& Block)
     fCmd->Params().SetArraySize(std::max(Block.LineCount(), 1));
     fInsCnt = 0;
     Devavu_Say("Saving " + Caption + " data...");
-    std::string last;
+    int last = -1;
     const int taken = LinesTaken;
     for (int i = 0; i < Block.LineCount() && !Aborted(); ++i) {
         const std::vector<std::string>& line = Block.Lines[static_cast<std::size_t>(i)];
         if (Current_Logger) Current_Logger->Percent(i, Block.LineCount());
         ErrorLine = i + 1;
-        last = Line_Error_Text(line);
+        last = i;
         Save_Line(line);
     }
     // The block's lines are one execution: when it fails, none of them is stored.
-    if (!Execute_Rows(last)) {
+    if (!Execute_Rows(last < 0 ? std::string() : Line_Error_Text(Block.Lines[static_cast<std::size_t>(last)]))) {
         LinesRefused += LinesTaken - taken;
         LinesTaken = taken;
     }
@@ -405,6 +442,8 @@ TvnFieldCustom& TvnTable::AddField(const TDict_Field_Def& Def)
         auto inc = std::make_unique<TvnInclineField>(Def);
         inc->CurInclin = inc->NewInclin = fTableList->CurInclin;
         f = std::move(inc);
+    } else if (Same_Text(Def.FieldName, "Filename") && Same_Text(TableName, "Bitmap")) {
+        f = std::make_unique<TvnFilenameField>(Def);
     } else if (Def.FieldName == "SortOrder" || Def.FieldName == "GValue") {
         f = std::make_unique<TvnOrderField>(Def);
         OrderFieldname = Def.FieldName;
@@ -414,6 +453,22 @@ TvnFieldCustom& TvnTable::AddField(const TDict_Field_Def& Def)
     f->fTable = this;
     FieldList.push_back(std::move(f));
     return *FieldList.back();
+}
+
+void TvnTable::AddFieldToTab(const TvnFieldCustom& fld)
+{
+    TdmDict& dict = fTableList->Dict();
+    const bool location = Same_Text(TableName, "Location");
+    dict.PositionCdTabSheet(TableName);
+    if (!dict.cdTabColumn.Active()) dict.cdTabColumn.Open();
+    const TVariant tab = dict.cdTabSheet.FieldByName("TabId").Value();
+    int highest = -1;
+    for (dict.cdTabColumn.First(); !dict.cdTabColumn.Eof(); dict.cdTabColumn.Next()) {
+        if (!dict.cdTabColumn.FieldByName("TabId").Value().SameValue(tab)) continue;
+        if (location && !Same_Text(dict.cdTabColumn.FieldByName("Caption").AsString(), "Optional")) continue;
+        highest = std::max(highest, dict.cdTabColumn.FieldByName("ColIndex").AsInteger());
+    }
+    dict.InsertTabColumn(highest + 1, -1, fld.FieldName, location ? "Optional" : fld.Caption, true);
 }
 
 std::unique_ptr<TFDCommand> TvnTable::Make_Insert() const

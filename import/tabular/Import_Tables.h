@@ -38,6 +38,13 @@ public:
     std::int32_t KeyId = 0;
 };
 
+// Orders control-break keys by field name without case: the lower-cased names compared over
+// their common length, then the shorter first. Zero for the same name in any case.
+struct TCtrlBrkKeyComparer {
+    static int Compare(const TCtrlBrkKey& Left, const TCtrlBrkKey& Right);
+    static int Compare(const std::string& Left, const std::string& Right);
+};
+
 // The control-break keys, looked up by field name without case.
 class TCtrlBrk {
 public:
@@ -98,6 +105,11 @@ public:
     std::unique_ptr<TCtrlBrk> CtrlBrk;
 
 protected:
+    // When the named field exists and is mapped, Target takes its AsFloat, its AsInteger, or (a
+    // value above the no-value marker) the value times the depth multiplier rounded to DecPlcs.
+    void ReadFloat(double& Target, const std::string& Name);
+    void ReadInteger(std::int32_t& Target, const std::string& Name);
+    void ReadDepth(double& Target, const std::string& Name);
     // The key whose change clears the table's rows ("BhId"; a lookup target's table key).
     virtual std::string Clear_Key_Name() const { return "BhId"; }
     // One record of a well log: the ordinary tables take the record's fields, a curve table one
@@ -136,6 +148,10 @@ public:
     void ClearTable(int BhId, int TrackId) override;
     void PrepareQuery(const TInputBlock& Block) override;
     TvnFieldCustom& AddField(const TDict_Field_Def& Def);
+    // Shows a column added during the import on the table's Borehole Manager page: a visible
+    // tab column of width -1 after the page's highest (on Location after the highest
+    // "Optional" one), captioned "Optional" on Location, else with the field's caption.
+    void AddFieldToTab(const TvnFieldCustom& fld);
 
     std::string OrderFieldname;
 

@@ -55,8 +55,10 @@ TInputBlock::TInputBlock() { SetCapacity(8); }
 void TInputBlock::SetCapacity(int Value)
 {
     fCapacity = std::max(Value, 0);
+    // Rows kept already have the width (SetLineWidth widens every row); only new ones need it.
+    const std::size_t kept = std::min(Lines.size(), static_cast<std::size_t>(fCapacity) + 1);
     Lines.resize(static_cast<std::size_t>(fCapacity) + 1);
-    for (auto& row : Lines) row.resize(static_cast<std::size_t>(fLineWidth));
+    for (std::size_t r = kept; r < Lines.size(); ++r) Lines[r].resize(static_cast<std::size_t>(fLineWidth));
 }
 
 void TInputBlock::SetLineWidth(int Value)
@@ -116,7 +118,7 @@ void TInputBlock::AddDelimString(const std::string& st, int Dest, char Delim)
     while (!rest.empty()) {
         std::string cell = Dequote(Pop_Token(rest, Delim));
         if (n >= fLineWidth) SetLineWidth(n + 1);
-        row[static_cast<std::size_t>(n)] = cell;
+        row[static_cast<std::size_t>(n)] = std::move(cell);
         ++n;
     }
     if (!hasColTitles) ColCount = std::max(ColCount, n);

@@ -14,6 +14,7 @@
 #include "settings/Devavu2.h"
 #include "tests/common/Cs2cs.h"
 #include "tests/common/Outside_Tools.h"
+#include "tests/coords/ConverterTestEnv.h"
 
 namespace {
 
@@ -197,39 +198,6 @@ TEST_F(OtherCoordinates, AbortNoAndMissingValuesStopOrSkip)
 
 namespace {
 
-// One square section (meridian 6, T1N, R68W, section 1) between (-105, 40) and (-104.98, 40.02);
-// any location of it is placed at (-104.99, 40.01), any point inside it is reported "INSIDE".
-class TOne_Section : public TLand_Base {
-public:
-    bool Init(const std::string& Folder) override
-    {
-        path = Folder;
-        return true;
-    }
-    std::string DuvaDidiPath() const override { return path; }
-    void Set_Location(const TPLSS& Location) override { where = Location; }
-    bool PLS_To_LonLat(xy_type& LonLat) override
-    {
-        if (where.Meridian != 6 || where.Township != 1 || where.Range != -68 || where.Section != 1) return false;
-        LonLat = {-104.99, 40.01};
-        return true;
-    }
-    bool LonLat_To_PLS(const xy_type& p, TPLSS& Location) override
-    {
-        if (p.X < -105 || p.X > -104.98 || p.Y < 40 || p.Y > 40.02) return false;
-        Location.Meridian = 6;
-        Location.Township = 1;
-        Location.Range = -68;
-        Location.Section = 1;
-        Location.Description = "NE";
-        return true;
-    }
-
-private:
-    std::string path;
-    TPLSS where;
-};
-
 class PlssCoordinates : public OtherCoordinates {
 protected:
     void SetUp() override
@@ -241,7 +209,7 @@ protected:
                 // already in the schema
             }
         dm->OpenDataBase();
-        Register_Land_Base_Factory([] { return std::make_unique<TOne_Section>(); });
+        Register_Land_Base_Factory([] { return std::make_unique<TTest_Land_Base>(); });
     }
     void TearDown() override
     {
@@ -278,7 +246,7 @@ TEST_F(PlssCoordinates, CollarsInASectionGetItsLocationOthersAreReportedAndTheRu
     EXPECT_EQ(Scalar("SELECT pls_township" + where).AsInteger(), 1);
     EXPECT_EQ(Scalar("SELECT pls_range" + where).AsInteger(), -68);
     EXPECT_EQ(Scalar("SELECT pls_section" + where).AsInteger(), 1);
-    EXPECT_EQ(Scalar("SELECT pls_description" + where).AsString(), "NE");
+    EXPECT_EQ(Scalar("SELECT pls_description" + where).AsString(), "INSIDE");
     EXPECT_FALSE(Scalar("SELECT pls_offset_based" + where).AsBoolean());
     for (int other : {b, c})
         EXPECT_EQ(Scalar("SELECT pls_section FROM Location WHERE BhId = " + std::to_string(other)).AsInteger(), 0)

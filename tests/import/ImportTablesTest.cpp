@@ -17,6 +17,10 @@
 #include "core/CoordinateConverter.h"
 #include "tests/common/Cs2cs.h"
 #include "tests/common/Outside_Tools.h"
+#include "tests/coords/ConverterTestEnv.h"
+#include "coords/ConverterTransforms.h"
+#include "platform/DialogScript.h"
+#include "settings/DimSet.h"
 
 #include <sqlite3.h>
 
@@ -117,6 +121,16 @@ protected:
         conn->Commit();
         Global_Error_Obj->CloseErrFile();
         return counts;
+    }
+    // The first block of the lines saved into one target, mapped by its titles.
+    void Save_Into(TvnTableCustom& t, const std::vector<std::string>& lines)
+    {
+        TASCIIReaderVn r;
+        r.OpenFromStringList(lines);
+        r.FirstBlock();
+        ASSERT_TRUE(r.MoveNext());
+        t.MapFields(r.Current());
+        t.SaveBlock(r.Current());
     }
     std::string Rows(const std::string& sql) const
     {
@@ -339,7 +353,18 @@ TEST_F(TablesTest, LocationCollarsConvertAsCs2csDoes)
     TUnitz dd;
     dd.XY_Units = XY_DD;
     dd.Z_Units = Linear_Meters;
+    // State Plane 502 (Colorado Central, NAD83) in metres and in the zone's US survey feet.
+    TUnitz spc;
+    spc.XY_Units = XY_SPC_Meters;
+    spc.Z_Units = Linear_Meters;
+    spc.SPC_Zone = 502;
+    TUnitz spcFeet = spc;
+    spcFeet.XY_Units = XY_SPC_Feet;
     const std::string utmDef = "+proj=utm +zone=13 +datum=WGS84", ddDef = "+proj=longlat +datum=WGS84";
+    const std::string lcc502 = "+proj=lcc +lat_0=37.8333333333333 +lon_0=-105.5 +lat_1=39.75 +lat_2=38.45 +ellps=GRS80 "
+                               "+towgs84=0,0,0,0,0,0,0 ";
+    const std::string spcDef = lcc502 + "+x_0=914401.8289 +y_0=304800.6096 +units=m";
+    const std::string spcFeetDef = lcc502 + "+x_0=914401.828803658 +y_0=304800.609601219 +units=us-ft";
     struct Case {
         const char* what;
         TUnitz in, out;
@@ -350,6 +375,10 @@ TEST_F(TablesTest, LocationCollarsConvertAsCs2csDoes)
     const Case cases[] = {
         {"UTM to lon/lat", utm, dd, utmDef, ddDef, {{500000, 4000000}, {480000.25, 4100000.5}}, ""},
         {"lon/lat to UTM", dd, utm, ddDef, utmDef, {{-105.5, 39.75}, {-104.25, 40.125}}, "dd_lon, dd_lat"},
+        {"lon/lat to State Plane metres", dd, spc, ddDef, spcDef, {{-105.5, 39.75}, {-104.25, 40.125}}, "dd_lon, dd_lat"},
+        {"lon/lat to State Plane US feet", dd, spcFeet, ddDef, spcFeetDef, {{-105.1, 39.2}, {-104.6, 39.9}},
+         "dd_lon, dd_lat"},
+        {"State Plane metres to UTM", spc, utm, spcDef, utmDef, {{914401.8289, 304800.6096}, {957406.25, 489934.5}}, ""},
     };
     for (const Case& c : cases) {
         Fresh(kBoreholes);
@@ -432,6 +461,8 @@ TEST_F(TablesTest, UnitsLineChecksEveryUnit)
         EXPECT_EQ(units.FieldByName("Volume").AsVnUnit(), c.volume)
             << c.what;
         const bool applied = *c.warning == 0;
+        EXPECT_EQ(project.TempFile().empty(), !applied) << c.what << ": an applied line saves the dimensions' copy";
+        project.ClearTempFile();
         EXPECT_EQ(project.AreaUnits(), applied ? c.area : Area_Square_Meters) << c.what;
         EXPECT_EQ(project.MassUnits(), applied ? c.mass : Mass_Kilograms) << c.what;
         const std::string errors = Error_Log();
@@ -470,6 +501,292 @@ TEST_F(TablesTest, LookupTablesAreReplacedWholeAndContinueTheirOrder)
               "A|4.0|100.0\nA|5.0|200.0\nB|1.0|7.0\nC|5.0|50.0\n");
     EXPECT_EQ(Rows("SELECT TableName, TableType FROM ProjectTables ORDER BY ProjectTablesId"),
               "A|Contour\nC|Contour\nA|MinMaxColor\nB|Contour\n");
+}
+
+// ---------------------------------------------------------------- dimensions, bitmaps, PLSS, added columns
+
+namespace {
+
+// A project of its own for one test (the targets read and set the open project).
+struct TProject_Scope {
+    explicit TProject_Scope(const std::string& folder)
+    {
+        std::filesystem::create_directories(folder + "System");
+        std::ofstream(folder + "System/Project.ini") << "";
+        project.Open_Settings(folder);
+        saved = Project;
+        Project = &project;
+    }
+    ~TProject_Scope() { Project = saved; }
+    TProjectData project;
+    TProjectData* saved = nullptr;
+};
+
+// The coordinate services, and both sides of the converter put back afterwards.
+struct TConverter_Scope {
+    TConverter_Scope(const std::string& share)
+    {
+        Register_Coordinate_Services({share, VN_TABLES_DIR});
+        in = Global_Coordinate_Converter->InDat;
+        out = Global_Coordinate_Converter->OutDat;
+    }
+    ~TConverter_Scope()
+    {
+        Global_Coordinate_Converter->InDat = in;
+        Global_Coordinate_Converter->OutDat = out;
+        Unregister_Coordinate_Services();
+    }
+    TUnitz in, out;
+};
+
+}  // namespace
+
+TEST(ControlBreak, KeysCompareByNameWithoutCase)
+{
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"BhId", "bhid", 0}, {"BhId", "BHID", 0}, {"Bh", "BhId", -1}, {"BhId", "Bh", 1},
+        {"apple", "Banana", -1}, {"IntervalTypeId", "BhId", 1}, {"", "", 0}, {"", "a", -1}};
+    for (auto [l, r, expected] : cases) EXPECT_EQ(TCtrlBrkKeyComparer::Compare(l, r), expected) << l << " " << r;
+    TCtrlBrk keys;
+    TvnFieldCustom f;
+    f.FieldName = "BhId";
+    f.SetAsInteger(4);
+    keys.Keys.emplace_back(f);
+    EXPECT_EQ(keys.Find("BHID"), 0);
+    EXPECT_EQ(keys.Find("Bh"), -1);
+}
+
+TEST_F(TablesTest, DimensionsLineSetsTheProject)
+{
+    TProject_Scope scope(tmp.dir() + "proj/");
+    TProjectData& project = scope.project;
+    struct Axis {
+        double min, max, spacing;
+        int nodes;
+    };
+    struct Case {
+        const char* what;
+        std::string titles, lines;
+        double multiplier;
+        Axis x, y, z;
+    };
+    const Axis d{0, 100, 10, 11};
+    const Case cases[] = {
+        {"only the first line, only the mapped fields", "XMin\tXMax\tXNodes\tYMin\tYNodes",
+         "10\t1010\t21\t-5\t7\n1\t2\t3\t4\t5\n", 1.0, {10, 1010, 10, 21}, {-5, 100, 10, 7}, d},
+        {"Z like depths", "ZMin\tZMax\tZSpacing\tZNodes", "-100\t0\t10\t11\n", 0.3048, d, d, {-30.48, 0, 3.05, 11}},
+        {"a mapped entry left empty has no value", "XMin\tXMax", "\t500\n", 1.0, {kNoValue, 500, 10, 11}, d, d},
+    };
+    // Input and output in one system: the corners stay as given.
+    struct TRestore {
+        TUnitz in = Global_Coordinate_Converter->InDat, out = Global_Coordinate_Converter->OutDat;
+        ~TRestore()
+        {
+            Global_Coordinate_Converter->InDat = in;
+            Global_Coordinate_Converter->OutDat = out;
+        }
+    } restore;
+    TUnitz utm;
+    utm.XY_Units = XY_UTM_Meters;
+    utm.Z_Units = Linear_Meters;
+    Global_Coordinate_Converter->InDat = Global_Coordinate_Converter->OutDat = utm;
+    for (const Case& c : cases) {
+        project.SetDimDefaults();
+        Fresh(kBoreholes);
+        list->DepthMultiplier = c.multiplier;
+        TvnDimTable dims("Dimensions", list.get());
+        EXPECT_EQ(dims.GetWizardComment(), "Determine how the input fields are mapped to Vantrel's Dimensions.");
+        Save_Into(dims, {"<Dimensions>", c.titles, c.lines.substr(0, c.lines.find('\n')),
+                         c.lines.substr(c.lines.find('\n') + 1), "</Dimensions>"});
+        const TDim* axes[] = {&project.X, &project.Y, &project.Z};
+        const Axis* want[] = {&c.x, &c.y, &c.z};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(axes[i]->Min, want[i]->min) << c.what << " " << axes[i]->Direction();
+            EXPECT_DOUBLE_EQ(axes[i]->Max, want[i]->max) << c.what << " " << axes[i]->Direction();
+            EXPECT_DOUBLE_EQ(axes[i]->Spacing, want[i]->spacing) << c.what << " " << axes[i]->Direction();
+            EXPECT_EQ(axes[i]->Nodes, want[i]->nodes) << c.what << " " << axes[i]->Direction();
+        }
+        // The run loads the dimensions from the temporary copy.
+        ASSERT_FALSE(project.TempFile().empty()) << c.what;
+        TDimSet copy;
+        ASSERT_TRUE(copy.LoadDimFromFile(project.TempFile())) << c.what;
+        EXPECT_DOUBLE_EQ(copy.Z.Spacing, project.Z.Spacing) << c.what;
+        EXPECT_DOUBLE_EQ(copy.X.Max, project.X.Max) << c.what;
+        project.ClearTempFile();
+    }
+}
+
+TEST_F(TablesTest, DimensionCornersConvertAsCs2csDoes)
+{
+    REQUIRE_TOOL("cs2cs");
+    TProject_Scope scope(tmp.dir() + "proj/");
+    TConverter_Scope converter(tmp.dir() + "share/");
+    TUnitz dd;
+    dd.XY_Units = XY_DD;
+    dd.Z_Units = Linear_Meters;
+    TUnitz utm = dd;
+    utm.XY_Units = XY_UTM_Meters;
+    utm.UTM_Zone = 13;
+    utm.DatumIdx = 22;
+    Global_Coordinate_Converter->InDat = dd;
+    Global_Coordinate_Converter->OutDat = utm;
+    Fresh(kBoreholes);
+    TvnDimTable dims("Dimensions", list.get());
+    Save_Into(dims, {"<Dimensions>", "XMin\tYMin\tXMax\tYMax\tXNodes\tYNodes", "-105.5\t39.75\t-104.25\t40.125\t11\t21",
+                     "</Dimensions>"});
+    const auto corners = Cs2cs("+proj=longlat +datum=WGS84", "+proj=utm +zone=13 +datum=WGS84", {{-105.5, 39.75}, {-104.25, 40.125}});
+    ASSERT_EQ(corners.size(), 2u);
+    const TProjectData& p = scope.project;
+    // Corners rounded to hundredths, spacings from the node counts.
+    EXPECT_NEAR(p.X.Min, Round_Dec_Plcs(corners[0].first, -2), 1e-6);
+    EXPECT_NEAR(p.Y.Min, Round_Dec_Plcs(corners[0].second, -2), 1e-6);
+    EXPECT_NEAR(p.X.Max, Round_Dec_Plcs(corners[1].first, -2), 1e-6);
+    EXPECT_NEAR(p.Y.Max, Round_Dec_Plcs(corners[1].second, -2), 1e-6);
+    EXPECT_DOUBLE_EQ(p.X.Spacing, (p.X.Max - p.X.Min) / 10);
+    EXPECT_DOUBLE_EQ(p.Y.Spacing, (p.Y.Max - p.Y.Min) / 20);
+    Global_Error_Obj->CloseErrFile();
+    EXPECT_EQ(Error_Log(), "");
+}
+
+TEST_F(TablesTest, BitmapFilesAreCopiedIntoTheProjectFolder)
+{
+    const std::string in = tmp.dir() + "in/", proj = tmp.dir() + "proj/";
+    TProject_Scope scope(proj);
+    std::filesystem::create_directories(in);
+    const std::string block = "<Bitmaps>\nBorehole Name\tBitmap\tDepth1\tFilename\n"
+                              "B-1\tCore\t0\tC:\\pics\\c.png\nB-1\tCore\t1\ta.png\nB-1\tCore\t2\t/elsewhere/b.png\n"
+                              "B-1\tCore\t3\tmissing.png\n</Bitmaps>\n";
+    struct Answer {
+        const char* file;
+        int result;
+        bool forAll;
+    };
+    struct Case {
+        const char* what;
+        bool fromProject;  // the import file lies in the project folder
+        std::vector<Answer> answers;
+        const char* rows;  // Depth1|Filename
+        std::vector<std::pair<const char*, const char*>> files;  // project file -> its text
+    };
+    const Case cases[] = {
+        {"new names and replacing", false, {{"a.png", 202, false}, {"b.png", 203, false}},
+         "0.0|c.png\n1.0|a_1.png\n2.0|b.png\n",
+         {{"a.png", "old a"}, {"a_1.png", "new a"}, {"b.png", "new b"}, {"c.png", "new c"}}},
+        {"skip for all files", false, {{"a.png", 201, true}}, "0.0|c.png\n1.0|a.png\n2.0|b.png\n",
+         {{"a.png", "old a"}, {"b.png", "old b"}, {"c.png", "new c"}}},
+        {"from the project folder nothing is copied", true, {}, "0.0|c.png\n1.0|a.png\n2.0|b.png\n",
+         {{"a.png", "old a"}, {"b.png", "old b"}, {"c.png", "old c"}}},
+    };
+    for (const Case& c : cases) {
+        for (const char* f : {"a_1.png", "c.png"}) std::filesystem::remove(proj + f);
+        for (const char* f : {"a", "b", "c"}) Write_Bytes(in + f + ".png", std::string("new ") + f);
+        Write_Bytes(proj + "a.png", "old a");
+        Write_Bytes(proj + "b.png", "old b");
+        if (c.fromProject) Write_Bytes(proj + "c.png", "old c");
+        Fresh(kBoreholes);
+        list->ImportFilePath = c.fromProject ? proj : in;
+        TScriptedDialogs dialogs;
+        for (const Answer& a : c.answers) {
+            TDialogAnswer answer;
+            answer.ModalResult = a.result;
+            answer.VerificationChecked = a.forAll;
+            dialogs.Expect(TDialogKind::dkTask, a.file, answer);
+        }
+ auto cc=       Save(block);
+        dialogs.Verify();
+        EXPECT_EQ(Rows("SELECT Depth1, Filename FROM Bitmap ORDER BY Depth1"), c.rows) << c.what;
+        for (auto [file, text] : c.files) EXPECT_EQ(Read_Bytes(proj + file), text) << c.what << " " << file;
+        const std::string missing = std::string("Bitmap \"File Name\" is bad, file not found. (") +
+                                    (c.fromProject ? proj : in) + "missing.png)";
+        EXPECT_NE(Error_Log().find(missing), std::string::npos) << c.what << "\n" << Error_Log();
+        EXPECT_EQ(Lines_With("Error: " + missing), 1) << c.what;
+        log.Lines.clear();
+    }
+}
+
+TEST_F(TablesTest, PlssCollarsArePlacedThroughTheLandBase)
+{
+    REQUIRE_TOOL("cs2cs");
+    TConverter_Scope converter(tmp.dir() + "share/");
+    // The land base of one section, opened on any folder (no program folders here).
+    Register_Land_Base_Factory([] { return std::make_unique<TTest_Land_Base>(); });
+    TTest_Land_Base::Fail_Folder = "/no land base/";
+    struct TRestore {
+        ~TRestore()
+        {
+            Register_Land_Base_Factory(nullptr);
+            TTest_Land_Base::Fail_Folder.clear();
+        }
+    } restore;
+    TUnitz plss;
+    plss.XY_Units = XY_PLS;
+    plss.Z_Units = Linear_Meters;
+    TUnitz utm = plss;
+    utm.XY_Units = XY_UTM_Meters;
+    utm.UTM_Zone = 13;
+    utm.DatumIdx = 22;
+    Global_Coordinate_Converter->InDat = plss;
+    Global_Coordinate_Converter->OutDat = utm;
+    Fresh(kBoreholes);
+    // No Easting or Northing column: the land-survey location places the collar.
+    Save("<Locations>\nName\tpls_meridian\tpls_range\tpls_township\tpls_section\n"
+         "P-1\t6\t-68\t1\t1\nP-2\t6\t-68\t1\t2\n</Locations>\n");
+    const auto centre = Cs2cs("+proj=longlat +datum=WGS84", "+proj=utm +zone=13 +datum=WGS84", {{-104.99, 40.01}});
+    ASSERT_EQ(centre.size(), 1u);
+    double e = 0, n = 0;
+    ASSERT_EQ(std::sscanf(Rows("SELECT Easting, Northing FROM Location WHERE Name = 'P-1'").c_str(), "%lf|%lf", &e, &n), 2);
+    EXPECT_NEAR(e, centre[0].first, 1e-3);
+    EXPECT_NEAR(n, centre[0].second, 1e-3);
+    EXPECT_EQ(Rows("SELECT pls_meridian, pls_range, pls_township, pls_section FROM Location WHERE Name LIKE 'P-%' ORDER BY Name"),
+              "6|-68|1|1\n6|-68|1|2\n");
+    // A location the land base does not hold is written unconverted, with a warning.
+    EXPECT_EQ(Rows("SELECT Easting, Northing FROM Location WHERE Name = 'P-2'"), "0.0|0.0\n");
+    EXPECT_NE(Error_Log().find("Conversion error for P-2"), std::string::npos) << Error_Log();
+    list.reset();
+    EXPECT_EQ(Land_Grid_Reference_Count(), 0) << "the target lets the land base go";
+}
+
+TEST_F(TablesTest, ApiAndUwiColumnsAndColumnsShownOnTheirPage)
+{
+    Fresh(std::string(kBoreholes) + "ALTER TABLE Location ADD COLUMN API VARCHAR(80);"
+                                    "ALTER TABLE Location ADD COLUMN UWI VARCHAR(80);");
+    EXPECT_EQ(TvnLocTable("Location", list.get()).FindField("API"), nullptr);
+    {
+        TvnLocTable loc("Location", list.get(), true);
+        EXPECT_TRUE(loc.FieldAdded());
+        EXPECT_TRUE(list->FieldAdded);
+        ASSERT_NE(loc.FindField("UWI"), nullptr);
+        Save_Into(loc, {"<Locations>", "Name\tEasting\tNorthing\tAPI Number\tUWI", "W-1\t1\t2\t05-123-45678\t100/01-02",
+                        "</Locations>"});
+        // Location's added columns go after its highest "Optional" one; other pages after their last.
+        loc.AddFieldToTab(loc.FieldByName("API"));
+        loc.AddFieldToTab(loc.FieldByName("UWI"));
+        TvnFieldCustom hardness;
+        hardness.FieldName = "Hardness";
+        hardness.Caption = "Mohs Hardness";
+        static_cast<TvnTable&>(Table("Lithology")).AddFieldToTab(hardness);
+    }
+    list->FieldAdded = false;
+    TvnLocTable again("Location", list.get(), true);
+    EXPECT_FALSE(again.FieldAdded()) << "both columns are there already";
+    EXPECT_FALSE(list->FieldAdded);
+    conn->Commit();
+    EXPECT_EQ(Rows("SELECT Name, Easting, API, UWI FROM Location WHERE Name = 'W-1'"), "W-1|1.0|05-123-45678|100/01-02\n");
+    struct Column {
+        int tab;
+        const char* field;
+        const char* caption;
+        int index;
+    };
+    const Column expected[] = {{1, "API", "Optional", 0}, {1, "UWI", "Optional", 1}, {9, "Hardness", "Mohs Hardness", 16}};
+    TDataSet& tabs = dict.cdTabColumn;
+    for (const Column& c : expected) {
+        ASSERT_TRUE(tabs.Locate("TabId;FieldName", {TVariant(c.tab), TVariant(std::string(c.field))}, loCaseInsensitive)) << c.field;
+        EXPECT_EQ(tabs.FieldByName("Caption").AsString(), c.caption) << c.field;
+        EXPECT_EQ(tabs.FieldByName("ColIndex").AsInteger(), c.index) << c.field;
+        EXPECT_EQ(tabs.FieldByName("Width").AsInteger(), -1) << c.field;
+        EXPECT_TRUE(tabs.FieldByName("Visible").AsBoolean()) << c.field;
+    }
 }
 
 // ---------------------------------------------------------------- LAS files into the tables
