@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +29,24 @@ constexpr std::array<unsigned char, 256> Make_Classes()
 constexpr std::array<unsigned char, 256> kClass = Make_Classes();
 
 unsigned char Class_Of(char c) { return kClass[static_cast<unsigned char>(c)]; }
+
+// The first byte below 0x20 (a tab, a line end or a character the text may not hold) at or
+// after q, or n: eight bytes at a time. In a word, the lowest byte flagged is exact, as a
+// borrow only runs on from a byte that is below 0x20 itself.
+std::size_t Next_Control(const char* s, std::size_t q, std::size_t n)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+        for (; q + 8 <= n; q += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s + q, 8);
+            if (const std::uint64_t hit = (w - ones * 0x20) & ~w & highs)
+                return q + static_cast<std::size_t>(std::countr_zero(hit) >> 3);
+        }
+    }
+    while (q < n && static_cast<unsigned char>(s[q]) >= 0x20) ++q;
+    return q;
+}
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool Valid_Utf8(std::string_view s)
@@ -166,9 +185,8 @@ bool TRow_Text::Next()
                 if (after == ccPlain) Fail("Wrong format of field value.", k);
             }
         } else {
-            unsigned char k_class = ccPlain;
-            while (q < n && ((k_class = Class_Of(s[q])) == ccPlain || k_class == ccQuote)) ++q;
-            if (q < n && k_class == ccBad) Fail_Character(static_cast<unsigned char>(s[q]), k);
+            q = Next_Control(s, q, n);
+            if (q < n && Class_Of(s[q]) == ccBad) Fail_Character(static_cast<unsigned char>(s[q]), k);
             value = std::string_view(s + pos_, q - pos_);
         }
         End_Field(k++, value);

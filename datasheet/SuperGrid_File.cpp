@@ -10,7 +10,6 @@
 
 #include "core/Atomic_Output.h"
 #include "core/File_Paths.h"
-#include "core/Logged_File_Ops.h"
 #include "core/TextHelpers.h"
 #include "core/VNFiles_OS.h"
 #include "core/XyList.h"
@@ -19,6 +18,7 @@
 #include "datasheet/Row_Text.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/File_Bytes.h"
 #include "platform/MemoryStream.h"
 #include "settings/Logger.h"
 #include "settings/Settings.h"
@@ -30,6 +30,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -195,6 +197,53 @@ std::string Not_A_Datasheet_Message(const std::string& path, const std::string& 
            "Datasheet > " + command + " (" + keyword + ").";
 }
 
+// The row text of a file laid out as the writer lays it out: "<ROWDATA>" opening straight into
+// CDATA sections that follow each other, then "</ROWDATA>". The document without that text
+// (the element left empty at the same place, at rowdata_at) goes to the XML parser on its own,
+// so the big text is walked only by the row reader. False for any other layout; the caller then
+// parses the whole file, which also gives its errors.
+bool Split_Row_Data(std::string_view bytes, std::string& skeleton, std::vector<std::string_view>& sections,
+                    std::size_t& rowdata_at)
+{
+    constexpr std::string_view open = "<ROWDATA>", cdata = "<![CDATA[", close = "</ROWDATA>";
+    const std::size_t at = bytes.find("<ROWDATA><![CDATA[");
+    if (at == std::string_view::npos) return false;
+    std::size_t p = at + open.size();
+    sections.clear();
+    while (bytes.compare(p, cdata.size(), cdata) == 0) {
+        const std::size_t start = p + cdata.size();
+        const std::size_t end = bytes.find("]]>", start);
+        if (end == std::string_view::npos) return false;
+        const std::string_view section = bytes.substr(start, end - start);
+        // The parser stops at a NUL: such a file is malformed, and says so through the whole parse.
+        if (std::memchr(section.data(), 0, section.size())) return false;
+        sections.push_back(section);
+        p = end + 3;
+    }
+    if (bytes.compare(p, close.size(), close) != 0) return false;
+    const std::string_view rest = bytes.substr(p + close.size());
+    skeleton.clear();
+    skeleton.reserve(at + rest.size() + 16);
+    skeleton.append(bytes.data(), at);
+    skeleton += "<ROWDATA/>";
+    skeleton.append(rest);
+    rowdata_at = at;
+    return true;
+}
+
+// The lines of a text: CR, LF and CR LF each end one, and a last line may have no end.
+int Count_Lines(std::string_view text)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::size_t lines = static_cast<std::size_t>(std::count(p, end, '\n'));
+    for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '\r', static_cast<std::size_t>(end - q))));
+         ++q)
+        if (q + 1 == end || q[1] != '\n') ++lines;
+    if (!text.empty() && text.back() != '\r' && text.back() != '\n') ++lines;
+    return static_cast<int>(lines);
+}
+
 }  // namespace
 
 // ---- writing ----
@@ -339,10 +388,26 @@ bool TSuperGrid::Parse_VnDat(std::string& bytes, bool& repaired)
     pugi::xml_document doc;
     // Line ends inside cells and notes are kept as written.
     const unsigned options = pugi::parse_default & ~pugi::parse_eol;
-    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_auto);
-    if (!parsed)
-        throw Exception(std::string("Malformed XML: ") + parsed.description() + " (offset " +
-                        std::to_string(parsed.offset) + ")");
+    std::string skeleton;
+    std::vector<std::string_view> sections;
+    std::size_t rowdata_at = 0;
+    bool split = Split_Row_Data(bytes, skeleton, sections, rowdata_at);
+    if (split) {
+        // Taken only when the empty element stands where the text was, as the first ROWDATA of
+        // the root, and the header is UTF-8 (another encoding would have converted the rows too).
+        const pugi::xml_parse_result parsed =
+            doc.load_buffer_inplace(skeleton.data(), skeleton.size(), options, pugi::encoding_auto);
+        split = parsed && parsed.encoding == pugi::encoding_utf8 &&
+                doc.document_element().child("ROWDATA").offset_debug() == static_cast<std::ptrdiff_t>(rowdata_at + 1);
+        if (!split) doc.reset();
+    }
+    if (!split) {
+        const pugi::xml_parse_result parsed =
+            doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_auto);
+        if (!parsed)
+            throw Exception(std::string("Malformed XML: ") + parsed.description() + " (offset " +
+                            std::to_string(parsed.offset) + ")");
+    }
     const pugi::xml_node root = doc.document_element();
     if (std::strcmp(root.name(), "VNDAT") != 0) throw Exception("The file is not in the correct format (vnDat).");
 
@@ -436,14 +501,21 @@ bool TSuperGrid::Parse_VnDat(std::string& bytes, bool& repaired)
     // several (a "]]>" split by the writer) are joined.
     std::string joined;
     std::string_view text;
-    {
+    if (split) {
+        if (sections.size() == 1) {
+            text = sections[0];
+        } else {
+            for (std::string_view section : sections) joined += section;
+            text = joined;
+        }
+    } else {
         const pugi::xml_node rowdata = root.child("ROWDATA");
-        int sections = 0;
+        int pieces = 0;
         for (pugi::xml_node child : rowdata.children())
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-                if (++sections == 1) text = child.value();
+                if (++pieces == 1) text = child.value();
             }
-        if (sections > 1) {
+        if (pieces > 1) {
             joined = Node_Text(rowdata);
             text = joined;
         }
@@ -458,16 +530,7 @@ bool TSuperGrid::Parse_VnDat(std::string& bytes, bool& repaired)
             text.remove_prefix(next);
         }
     }
-    int lines = 0;
-    for (const char* p = text.data(), *end = p + text.size(); p < end; ++p) {
-        if (*p == '\r') {
-            ++lines;
-            if (p + 1 < end && p[1] == '\n') ++p;
-        } else if (*p == '\n') {
-            ++lines;
-        }
-    }
-    if (!text.empty() && text.back() != '\r' && text.back() != '\n') ++lines;
+    const int lines = Count_Lines(text);
     if (lines >= RowCount()) SetRowCount(lines + fFixedRows);
 
     if (std::string repaired; TRow_Text::Repair_Utf8(text, repaired)) {
@@ -563,8 +626,9 @@ bool TSuperGrid::XML_Load(const std::string& XML_File_Name)
     }
     bool ok = false;
     try {
-        auto stream = std::make_unique<TMemoryStream>();
+        std::string bytes;
         if (Same_Text(Extract_File_Ext(path), ".atd")) {
+            auto stream = std::make_unique<TMemoryStream>();
             const std::string folder = Exe_Folder();
             const std::string converter = Find_Datasheet_Converter(folder);
             std::string messages;
@@ -583,6 +647,7 @@ bool TSuperGrid::XML_Load(const std::string& XML_File_Name)
                 const std::string line = Trim_Right(Cut_Token(rest, '\n'));
                 if (!line.empty()) Sheet_Log(line);
             }
+            bytes = stream->ToString();
         } else {
             std::string first;
             {
@@ -605,11 +670,13 @@ bool TSuperGrid::XML_Load(const std::string& XML_File_Name)
                           "\" because the XML declaration is malformed.");
                 return false;
             }
-            if (!Load_Stream_Logged(path, stream.get())) throw Exception("Unable to load SuperGrid XML file: " + path);
+            // Read straight into the buffer the parser works in, at the file's size.
+            try {
+                Load_File_Bytes(path, bytes);
+            } catch (const std::exception&) {
+                throw Exception("Unable to load SuperGrid XML file: " + path);
+            }
         }
-        // The parser works on its own copy of the bytes: the file's is let go first.
-        std::string bytes = stream->ToString();
-        stream.reset();
         ok = Load_Bytes(bytes);
         if (ok && OnUpdateMetaData) OnUpdateMetaData(false, true);
     } catch (const std::exception& e) {

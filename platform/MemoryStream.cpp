@@ -1,8 +1,11 @@
 #include "platform/MemoryStream.h"
 
 #include "platform/Exceptions.h"
+#include "platform/File_Bytes.h"
 
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -93,20 +96,37 @@ namespace {
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
-}
 
-void TMemoryStream::LoadFromFile(const std::string& fileName)
+// The whole file: sized once from its length, then read on to its real end.
+template <typename Bytes>
+void Read_Whole_File(const std::string& fileName, Bytes& bytes)
 {
     std::unique_ptr<std::FILE, FileCloser> f(std::fopen(fileName.c_str(), "rb"));
     if (!f) throw EFOpenError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t block[65536];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, f.get())) > 0) bytes.insert(bytes.end(), block, block + n);
+    struct stat st {};
+    const bool sized = ::fstat(::fileno(f.get()), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+    std::size_t have = 0;
+    bytes.resize(sized ? static_cast<std::size_t>(st.st_size) + 1 : std::size_t{65536});
+    for (;;) {
+        if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+        const std::size_t n = std::fread(bytes.data() + have, 1, bytes.size() - have, f.get());
+        have += n;
+        if (n == 0) break;
+    }
     if (std::ferror(f.get())) throw EReadError("Cannot read file \"" + fileName + "\". " + std::strerror(errno));
+    bytes.resize(have);
+}
+}  // namespace
+
+void TMemoryStream::LoadFromFile(const std::string& fileName)
+{
+    std::vector<std::uint8_t> bytes;
+    Read_Whole_File(fileName, bytes);
     data_ = std::move(bytes);
     pos_ = 0;
 }
+
+void Load_File_Bytes(const std::string& fileName, std::string& bytes) { Read_Whole_File(fileName, bytes); }
 
 namespace {
 

@@ -57,6 +57,12 @@ int Run_Program_Tool(const QString& program, const QStringList& args, QByteArray
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+// The text up to and with the first "what".
+std::string Cut_After(const std::string& text, const std::string& what) { return text.substr(0, text.find(what) + what.size()); }
+
+// The text without its first "what".
+std::string Without(std::string text, const std::string& what) { return text.erase(text.find(what), what.size()); }
+
 // Line ends as a conforming XML reader hands them over.
 std::string Xml_Line_Ends(std::string s)
 {
@@ -156,6 +162,77 @@ TEST_F(SuperGridFile, FixtureRoundTripsExactlyAndOutsideReadersAgree)
         std::vector<std::string> got;
         for (const auto& v : rows[i].toArray()) got.push_back(v.toString().toStdString());
         EXPECT_EQ(got, expected) << "row " << i + 1;
+    }
+}
+
+// Cells of every kind the reader splits: UTF-8 text, quotes alone and doubled, tabs and each
+// kind of line end inside quoted cells, empty cells before, between and after filled ones.
+TEST_F(SuperGridFile, CellsOfEveryKindRoundTripByteForByte)
+{
+    TSuperGrid g(Datasheet_Personality);
+    g.Clear(200, 100);  // every column, as a loaded sheet has them
+    g.Define_Column(2, "Lithologie \xC3\xA9t\xC3\xA9", taLeftJustify);
+    const std::vector<std::vector<std::string>> rows = {
+        {"Gr\xC3\xA8s \xC3\xA0 silex", "\xE6\xB7\xB1\xE5\xBA\xA6 12,5 m", "face \xF0\x9F\x99\x82"},
+        {"", "", "only the last"},
+        {"\"", "\"\"", "a\rb"},
+        {"x\r\ny", "tab\tin\tside", "lf\nonly"},
+        {"", "mid", ""},
+        {"\"starts quoted\" then plain", "plain then \"quoted\"", "ends in a quote\""}};
+    Fill(g, rows);
+    const std::string a = File("kinds.vnDat");
+    ASSERT_TRUE(g.XML_Save(a, false));
+    TSuperGrid h(Datasheet_Personality);
+    ASSERT_TRUE(h.XML_Load(a));
+    EXPECT_EQ(h.Cells(2, 0), g.Cells(2, 0));
+    for (int r = g.FixedRows(); r < g.FixedRows() + static_cast<int>(rows.size()); ++r)
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(h.Cells(c, r), g.Cells(c, r)) << "cell " << c << "," << r;
+    const std::string b = File("kinds-again.vnDat");
+    ASSERT_TRUE(h.XML_Save(b, false));
+    EXPECT_EQ(Read_Bytes(b), Read_Bytes(a));
+    EXPECT_EQ(Run_Program_Tool("xmllint", {"--noout", QString::fromStdString(a)}), 0);
+}
+
+// The writer's layout is read without the XML parser walking the rows; any other layout the
+// parser allows gives the same cells, and text that only looks like the rows is not taken.
+TEST_F(SuperGridFile, EveryLayoutOfTheRowTextGivesTheSameCells)
+{
+    const std::string columns = kUse + Column("A", "TEXT") + Column("B", "TEXT");
+    const std::string rows = "1\ta\tb c\r\n0\t\"q\"\"t\"\t\r\n";
+    const std::string writer = VnDat(columns, rows);
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::vector<std::string> abc = {"a", "b c", "q\"t", ""};
+    struct Case {
+        const char* what;
+        std::string content;
+        std::vector<std::string> cells;  // A and B of the first two rows
+    };
+    const Case cases[] = {
+        {"one CDATA section", writer, abc},
+        {"the rows over two sections", replaced(writer, "b c", "b]]><![CDATA[ c"), abc},
+        {"the rows as escaped text", replaced(writer, "<![CDATA[" + rows + "]]>",
+                                                "1\ta\tb c\r\n0\t&quot;q&quot;&quot;t&quot;\t\r\n"), abc},
+        {"white space around the section", replaced(replaced(writer, "<ROWDATA>", "<ROWDATA>\n  "), "</ROWDATA>", "\n</ROWDATA>"), abc},
+        {"a byte-order mark", "\xEF\xBB\xBF" + writer, abc},
+        {"notes that hold the row tags", VnDat(columns, rows, "<NOTES><![CDATA[<ROWDATA><![CDATA[1\tz]]></NOTES>"), abc},
+        {"a comment that holds whole rows", VnDat(columns, rows, "<!--<ROWDATA><![CDATA[1\tz\tz]]></ROWDATA>-->"), abc},
+        {"rows inside the header", VnDat(columns, rows, "<ROWDATA><![CDATA[1\tz\tz]]></ROWDATA>"), abc},
+        {"a Latin-1 file", replaced(replaced(writer, "UTF-8", "ISO-8859-1"), "b c", "\xE9t\xE9"),
+         {"a", "\xC3\xA9t\xC3\xA9", "q\"t", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_Bytes(File("layout.vnDat"), c.content);
+        TSuperGrid g;
+        log.Lines.clear();
+        ASSERT_TRUE(g.XML_Load(File("layout.vnDat"))) << (log.Lines.empty() ? "" : log.Lines.back());
+        EXPECT_EQ((std::vector<std::string>{g.Cells(2, 1), g.Cells(3, 1), g.Cells(2, 2), g.Cells(3, 2)}), c.cells);
+        EXPECT_TRUE(g.RowEnabled(1));
+        EXPECT_FALSE(g.RowEnabled(2));
+        EXPECT_EQ(g.Cells(2, 3), "");
     }
 }
 
@@ -345,6 +422,12 @@ TEST_F(SuperGridFile, AFailedLoadLeavesTheSheetAsItWas)
         {"too many fields", VnDat(kUse + Column("A", "TEXT"), "1\ta\tb\r\n"), "Wrong number of fields."},
         {"invalid character", VnDat(kUse + Column("A", "TEXT"), "1\ta\x01" "b\r\n"), "Invalid character"},
         {"malformed declaration", "<xml version=\"1.0\"?><VNDAT/>", "because the XML declaration is malformed."},
+        {"NUL in the rows", VnDat(kUse + Column("A", "TEXT"), std::string("1\ta\0b\r\n", 7)), "Error: Malformed XML"},
+        {"rows never closed", Cut_After(VnDat(kUse + Column("A", "TEXT"), "1\ta\r\n"), "\r\n"), "Error: Malformed XML"},
+        {"ROWDATA never closed", Without(VnDat(kUse + Column("A", "TEXT"), "1\ta\r\n"), "</ROWDATA>"),
+         "Error: Malformed XML"},
+        {"an element after the rows", Without(VnDat(kUse + Column("A", "TEXT"), "1\ta\r\n"), "</VNDAT>") + "<X>",
+         "Error: Malformed XML"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
