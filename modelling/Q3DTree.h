@@ -24,6 +24,7 @@
 #include "gridding/Neighbour_Queues.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,12 @@ public:
     // The up to N nearest points, ascending distance; from a column at most ANperNode - 1
     // further samples on each side of its nearest depth.
     int FindPoints(int N, int ANperNode, const xyz_type& AnXYZ, TXYZNodeArray& Points) const;
+    // FindPoints for each of Count nearby queries (a small block of voxels), handed to Take as
+    // (query index, points, count) in query order. The k-d tree searches once from the block's
+    // centre, out to its N-th distance plus the block's diagonal, and picks each query's points
+    // from that list: the same points in the same order as FindPoints.
+    using TBlock_Take = std::function<void(int, TXYZNodeArray&, int)>;
+    void FindPoints_Block(int N, int ANperNode, const xyz_type* At, int Count, const TBlock_Take& Take) const;
     // False only for an empty tree (ClosestPoint then untouched).
     bool FindClosestPoint(const xyz_type& AnXYZ, TXYZNode& ClosestPoint) const;
     // Every point within MaxRadius; an exact hit comes first and closes the list.
