@@ -14,7 +14,9 @@
 // are set, with the quadtree's answer: equal distances keep the quadtree's order, worked out
 // from each column's quadrant path. Each thread keeps its last neighbourhood to bound the next
 // query, so voxels taken in order prune from the start; nothing is allocated per query once
-// the thread's buffers have grown. With faults set the quadtree is walked.
+// the thread's buffers have grown. Candidates are ordered by their distances' bits as plain
+// integers, the offer order deciding only between equal distances. A block of nearby queries
+// can share one search (FindPoints_Block). With faults set the quadtree is walked.
 //
 // Built on one thread, then only read. FindPoints and FindClosestPoint keep their state on the
 // call and may serve several threads at once; RadiusFind keeps its queue in the tree and serves
