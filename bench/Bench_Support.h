@@ -169,13 +169,21 @@ inline double Peer_Seconds(const std::string& line, const std::string& name)
     return at == std::string::npos ? 0 : std::atof(line.c_str() + at + name.size() + 1);
 }
 
-inline void Load_Line()
+// The machine, its load and the worker counts measured (Workers when given, else the counts
+// of Worker_Counts()): each bench prints it as it starts.
+inline void Load_Line(const char* Workers = nullptr)
 {
     std::ifstream in("/proc/loadavg");
     std::string a, b, c;
     in >> a >> b >> c;
-    std::printf("Machine: %d logical processors, load average %s %s %s\n", Logical_Processor_Count(), a.c_str(),
-                b.c_str(), c.c_str());
+    std::string workers;
+    if (Workers) {
+        workers = Workers;
+    } else {
+        for (int n : Worker_Counts()) workers += (workers.empty() ? "" : ",") + std::to_string(n);
+    }
+    std::printf("Machine: %d logical processors, load average %s %s %s; workers: %s\n", Logical_Processor_Count(),
+                a.c_str(), b.c_str(), c.c_str(), workers.c_str());
 }
 
 struct TChild_Run {

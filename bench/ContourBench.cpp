@@ -5,9 +5,10 @@
 // (polygons) from the mesh kept as its lattice to the colour-fill item, which keeps the
 // lattice, and whether the saved diagram is the one of the triangle list (up to 2000 nodes a
 // side: the list road holds the triangles three times over). gdal_contour is timed as a whole
-// program (reading a GeoTIFF of the grid, writing a shapefile), with -p for polygons. Every
-// case prints its time for 1, 2, 4, 8 and all workers, its peak memory and the ratio of
-// gdal_contour's time to ours with all workers; the line counts of both (level by level where
+// program (reading a GeoTIFF of the grid, writing a shapefile), with -p for polygons, so ours
+// has its document's writing to a 2D file added for the ratios. Every case prints its time for
+// 1, 2, 4, 8 and all workers, its peak memory and the ratios of gdal_contour's time to ours
+// with all workers and with one; the line counts of both (level by level where
 // they differ) and how the total lengths agree; and whether the lines from the lattice are the
 // lines from the triangle list. gdal_contour's length is taken inside the box of the grid
 // nodes, since its lines run on to the raster's outer edge, half a cell further. A plain
@@ -327,7 +328,20 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
     long long our_features = 0;
     double our_length = 0;
     TLevel_Counts our_counts;
-    double lines_all = 0, bands_all = 0, drawn_all = 0;
+    double lines_all = 0, lines_one = 0, bands_all = 0, bands_one = 0, drawn_all = 0;
+    // Our own files, as gdal_contour's times include writing its shapefiles: each document
+    // saved as a 2D file, best of the runs.
+    double lines_saved = 0, bands_saved = 0;
+    const auto save_time = [&](TGPrime& doc, const std::string& file) {
+        double best = 1e300;
+        for (int r = 0; r < opt.runs; ++r) {
+            const Clock::time_point t0 = Clock::now();
+            if (!doc.SaveToFile(file, false)) std::printf("  cannot write %s\n", file.c_str());
+            best = std::min(best, Seconds_Since(t0));
+        }
+        std::filesystem::remove(file);
+        return best;
+    };
     {
         const bench::TPeak_Memory memory;
         std::unique_ptr<TGPrime> doc;
@@ -344,6 +358,9 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
         std::printf("  lines: peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n", memory.Peak_MB(),
                     memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
         lines_all = t.All();
+        lines_one = t.One();
+        lines_saved = save_time(*doc, dir + "contours.Vn2D");
+        std::printf("  lines written to a 2D file: %.3f s\n", lines_saved);
         Our_Lines(*doc, interval, our_counts, our_features, our_length);
         std::printf("  ours: %lld polylines, length %.1f\n", our_features, our_length);
         if (opt.bands) {
@@ -367,6 +384,11 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
             std::printf("  bands: peak memory %.0f MB resident (%.0f MB above the %.0f MB before)\n",
                         memory.Peak_MB(), memory.Peak_MB() - memory.Start_MB(), memory.Start_MB());
             bands_all = t.All();
+            bands_one = t.One();
+            TGPrime doc;
+            Bands(grid, doc, interval, false);
+            bands_saved = save_time(doc, dir + "bands.Vn2D");
+            std::printf("  bands written to a 2D file: %.3f s\n", bands_saved);
         }
         {
             // The band polygons themselves: the colour fill cut into its classes as it is drawn.
@@ -438,8 +460,10 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
     TLevel_Counts counts;
     if (Shapefile_Lines(shp, interval, grid, counts, features, length)) {
         std::printf("  gdal_contour: %.3f s; %lld lines, length %.1f inside the node box\n", g_lines, features, length);
-        std::printf("  ratio gdal_contour / ours (lines, all workers): %.2f; total lengths differ by %.3f%%\n",
-                    g_lines / lines_all, 100 * std::fabs(our_length - length) / std::max(length, 1e-300));
+        std::printf("  ratio gdal_contour / ours (lines, our file written too): all workers %.2f, 1 worker %.2f; "
+                    "total lengths differ by %.3f%%\n",
+                    g_lines / (lines_all + lines_saved), g_lines / (lines_one + lines_saved),
+                    100 * std::fabs(our_length - length) / std::max(length, 1e-300));
         std::printf("  line counts: ours %lld, gdal_contour %lld\n", our_features, features);
         if (Same_Counts(our_counts, counts, interval))
             std::printf("  every level has as many lines as gdal_contour's\n");
@@ -454,9 +478,10 @@ int Bench_Size(TOptions opt, const std::string& dir, int nodes, bool gdal)
             return 1;
         }
         std::printf("  gdal_contour -p: %.3f s\n", g_poly);
-        std::printf("  ratio gdal_contour -p / ours (bands, all workers): %.2f\n", g_poly / bands_all);
-        std::printf("  ratio gdal_contour -p / ours (bands and their pieces drawn, all workers): %.2f\n",
-                    g_poly / (bands_all + drawn_all));
+        std::printf("  ratio gdal_contour -p / ours (bands, our file written too): all workers %.2f, 1 worker %.2f\n",
+                    g_poly / (bands_all + bands_saved), g_poly / (bands_one + bands_saved));
+        std::printf("  ratio gdal_contour -p / ours (bands and their pieces drawn, file written, all workers): %.2f\n",
+                    g_poly / (bands_all + drawn_all + bands_saved));
     }
     return rc;
 }

@@ -2,6 +2,7 @@
 // and read back through a query dataset, side by side with the same work done with bare sqlite3
 // prepared statements in one transaction. Prints the ratios at the end.
 
+#include "bench/Benchmark_Main.h"
 #include "platform/FDQuery.h"
 
 #include <benchmark/benchmark.h>
@@ -193,10 +194,7 @@ BENCHMARK(BM_DataSetRead)->Unit(benchmark::kMillisecond)->Iterations(3)->UseReal
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench::Run_Benchmarks(argc, argv, "1")) return 1;
     auto& b = Best();
     auto ratio = [&](const char* what, const std::string& layer, const std::string& bare) {
         if (b.count(layer) && b.count(bare) && b[bare] > 0)

@@ -1,6 +1,7 @@
 // Delaunay triangulation of 1,000,000 random points beside scipy.spatial.Delaunay (qhull) on
 // the same points, written to a temporary file. Prints both times and their ratio.
 //   bench_DelaunayBench [points]
+#include "bench/Bench_Support.h"
 #include "core/VNFiles_OS_Shell.h"
 #include "gridding/Delaunay.h"
 
@@ -30,6 +31,7 @@ std::string Read_All(const std::string& file)
 
 int main(int argc, char** argv)
 {
+    bench::Load_Line("1");
     const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
     std::string folder = (std::filesystem::temp_directory_path() / "vn_delaunay_bench_XXXXXX").string();
     if (!::mkdtemp(folder.data())) return 1;

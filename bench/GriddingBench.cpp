@@ -17,7 +17,7 @@
 //       [--no-r] [--keep]
 // --krig-points 0 leaves kriging out.
 // Times are the best of --runs runs; gdal_grid is timed as a whole program (reading its CSV
-// and writing its raster included), scipy from building its tree to the node values, gstat's
+// and writing its raster included, so ours has the writing of its grid file added), scipy from building its tree to the node values, gstat's
 // mclapply of krige() calls inside R.
 
 #include "bench/Bench_Support.h"
@@ -378,7 +378,17 @@ TIDW_Result Bench_IDW(const TOptions& opt, const std::string& dir, int points, b
     }
     std::printf("  gdal_grid (radius %.3f, its default GDAL_NUM_THREADS): %.3f s (best of %d)\n", radius, gdal_best,
                 gdal_runs);
-    std::printf("  ratio gdal_grid / ours (all workers): %.1f\n", gdal_best / times.All());
+    // gdal_grid's time includes writing its raster: ours has the grid file's writing added.
+    double saved = 1e300;
+    for (int r = 0; r < gdal_runs; ++r) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!grid.Save(dir + "idw.VnGrd", false)) std::printf("  cannot write %sidw.VnGrd\n", dir.c_str());
+        saved = std::min(saved, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::filesystem::remove(dir + "idw.VnGrd");
+    std::printf("  ours, the grid written to a grid file: %.3f s\n", saved);
+    std::printf("  ratio gdal_grid / ours (our file written too): all workers %.1f, 1 worker %.1f\n",
+                gdal_best / (times.All() + saved), gdal_best / (times.One() + saved));
 
     GDALAllRegister();
     GDALDatasetH ds = GDALOpen(out.c_str(), GA_ReadOnly);

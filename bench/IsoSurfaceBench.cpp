@@ -9,7 +9,9 @@
 // a build against that of skimage's process (at most 1.5 times), and the triangles and vertices
 // of both meshes; the arrays of every worker count must be identical bit for bit (compared by a
 // digest).
-// A plain program, not a test:
+// Ours has more triangles: six tetrahedra a cell against marching cubes' one cube (the bench
+// prints the triangles a crossed cell of both); the measured mesh is the solid style's, with
+// no triangle cut for colouring. A plain program, not a test:
 //   cmake -S . -B build -DVANTREL_BUILD_BENCH=ON && cmake --build build --target bench_IsoSurfaceBench
 //   build/bench/bench_IsoSurfaceBench [--n N] [--periods P] [--runs N] [--level L] [--workers 1,4]
 
@@ -76,6 +78,20 @@ TField Make_Field(int n, double periods)
     return f;
 }
 
+// The cells the level crosses: some corner at or above it and some below.
+long long Crossed_Cells(const TIso_Lattice& L, double level)
+{
+    long long crossed = 0;
+    for (int x = 0; x + 1 < L.XNodes; ++x)
+        for (int y = 0; y + 1 < L.YNodes; ++y)
+            for (int z = 0; z + 1 < L.ZNodes; ++z) {
+                int above = 0;
+                for (int c = 0; c < 8; ++c) above += L.At(x + (c & 1), y + (c >> 1 & 1), z + (c >> 2 & 1)) >= level;
+                crossed += above > 0 && above < 8;
+            }
+    return crossed;
+}
+
 double Area(const TIso_Builder& b)
 {
     double area = 0;
@@ -140,6 +156,9 @@ int Bench(const TOptions& o, const std::string& dir)
             TIso_Builder b;
             b.IsoLevel = o.level;
             b.CapStyle = csNone;
+            // Bands cut where triangles touch null nodes are for colouring only: none in the
+            // measured mesh (the gyroid has no null nodes, so the mesh is the same either way).
+            b.IsoStyle = isSolid;
             const auto t0 = bench::Clock::now();
             built = b.Build(L, {0, L.XNodes, 0, L.YNodes, 0, L.ZNodes}, nullptr) && built;
             best = std::min(best, bench::Seconds_Since(t0));
@@ -204,6 +223,15 @@ int Bench(const TOptions& o, const std::string& dir)
     std::printf("  skimage marching_cubes (lewiner, 1 worker): %lld triangles, %lld vertices, area %.9g\n", theirs_tris,
                 theirs_verts, theirs);
     std::printf("  skimage: %.3f s (best of %d), peak memory of its process %.0f MB\n", theirs_s, o.runs, theirs_mb);
+    // Ours marches six tetrahedra a cell (sharing its diagonal), one or two triangles in each
+    // the level crosses, where marching cubes makes one to four a cell: the same surface in
+    // more, smaller triangles, not a split for colouring.
+    const long long cells = Crossed_Cells(L, o.level);
+    std::printf("  cells the level crosses: %lld; triangles a crossed cell: ours %.2f (six tetrahedra a cell), "
+                "skimage %.2f (marching cubes); ours / skimage %.2f\n",
+                cells, static_cast<double>(triangles) / std::max(cells, 1LL),
+                static_cast<double>(theirs_tris) / std::max(cells, 1LL),
+                static_cast<double>(triangles) / std::max(theirs_tris, 1LL));
     const double da = Difference(ours, theirs);
     const bool area_ok = da <= 1e-4;
     std::printf("  difference of the areas: %.4f %% (within 0.01 %%: %s)\n", 100 * da, area_ok ? "yes" : "NO");

@@ -1,6 +1,7 @@
 // The per-row path of the row processor and the parallel loop: XYZG extraction from a sheet
 // of 100,000 rows, and an index loop over a million light items on 1 and on all workers.
 
+#include "bench/Benchmark_Main.h"
 #include "core/VN_MultiThread.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "datasheet/XYZ_Extract.h"
@@ -72,4 +73,4 @@ BENCHMARK(BM_Parallel_Loop)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(Logical_Process
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Run_Benchmarks(argc, argv, nullptr) ? 0 : 1; }

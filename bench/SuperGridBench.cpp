@@ -1,6 +1,7 @@
 // A datasheet of 100,000 rows by 10 data columns: filled through the ledger, saved as a
 // ".vnDat" file, loaded from it, and sorted by a number column.
 
+#include "bench/Benchmark_Main.h"
 #include "datasheet/SuperGrid_Core.h"
 #include "platform/MemoryStream.h"
 #include "settings/Logger.h"
@@ -152,4 +153,4 @@ BENCHMARK(BM_Save_To_Stream)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Load_File)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Sort_Numbers)->Unit(benchmark::kMillisecond)->Iterations(4);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Run_Benchmarks(argc, argv, "1") ? 0 : 1; }

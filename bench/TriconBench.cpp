@@ -19,6 +19,7 @@
 
 int main(int argc, char** argv)
 {
+    bench::Load_Line("1");
     const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
     std::string folder = (std::filesystem::temp_directory_path() / "vn_tricon_bench_XXXXXX").string();
     if (!::mkdtemp(folder.data())) return 1;

@@ -105,23 +105,20 @@ bool TModeler_Core::Process_Model()
     Current_Logger->Percent(0, 100);
     if (!ModOps.Faulted && !ModOps.Cutoff_Vertical && !ModOps.Cutoff_Horizontal && Control_Points.Population > 0)
         Octant_Index = std::make_shared<TOctant_Index>(Control_Points);
-    return MultiThread ? Execute_MultiThread() : Execute_Sequential();
+    return Execute_Tasks(IntCube.Z_Min, IntCube.Z_Max, IntCube.Z_Nodes, [this](int Z) { return Process_Layer(Z); });
 }
 
-bool TModeler_Core::Execute_MultiThread()
+bool TModeler_Core::Execute_Tasks(int First, int Last, int Total, const std::function<bool(int)>& Task)
 {
-    // An empty range (minimum above maximum) has no layer to hand out.
-    if (IntCube.Z_Min > IntCube.Z_Max) return true;
-    return VN_MultiThread(IntCube.Z_Min, IntCube.Z_Max, [this](int Z) { Process_Layer(Z); },
-                          "Interpolating solid model");
-}
-
-bool TModeler_Core::Execute_Sequential()
-{
+    if (MultiThread) {
+        // An empty range (minimum above maximum) has nothing to hand out.
+        if (First > Last) return true;
+        return VN_MultiThread(First, Last, [&Task](int k) { Task(k); }, "Interpolating solid model");
+    }
     Begin_Sequential();
-    for (int Z = IntCube.Z_Min; Z <= IntCube.Z_Max; ++Z) {
-        if (!Process_Layer(Z)) return false;
-        Current_Logger->Percent(Z - IntCube.Z_Min, IntCube.Z_Nodes);
+    for (int k = First; k <= Last; ++k) {
+        if (!Task(k)) return false;
+        Current_Logger->Percent(k - First, Total);
         if (Poll_Global_Abort()) {
             Current_Logger->Hides();
             return false;

@@ -100,8 +100,9 @@ public:
     void Initialize_Q3D();
 
 protected:
-    bool Execute_MultiThread();
-    bool Execute_Sequential();
+    // Task over First..Last: on the pool when MultiThread, else in order with the progress
+    // at k - First of Total and the abort polled; false after an abort.
+    bool Execute_Tasks(int First, int Last, int Total, const std::function<bool(int)>& Task);
     // Whether the voxel is in state Undefined_Node (false outside the solid's mask).
     bool Is_Undefined(int X, int Y, int Z) const;
 };

@@ -220,6 +220,7 @@ class TQ3D_Index {
 public:
     explicit TQ3D_Index(const TQ3DTree& Tree);
     int Nearest(int N, int ANperNode, const xyz_type& p, TXYZNodeArray& Points) const;
+    void Nearest_Block(int N, int ANperNode, const xyz_type* At, int Count, const TQ3DTree::TBlock_Take& Take) const;
     bool Closest(const xyz_type& p, TXYZNode& ClosestPoint) const;
     void Within(const xyz_type& p, TXYZRadiusQueue& Queue) const;
 
@@ -251,6 +252,14 @@ private:
         std::vector<TKey> keys;
         std::vector<xyz_type> last_at;  // where the last points lie
         bool windowed = false;          // whether a last point's column is longer than its window
+    };
+    // One thread's block: the samples near the block's centre, by column, and one query's picks.
+    struct TBlock {
+        std::vector<double> x, y, z, off, s2;
+        std::vector<int> col, s;
+        std::vector<THit> hits;
+        std::vector<TKey> keys;
+        TXYZNodeArray points;
     };
 
     static constexpr int Leaf_Columns = 12;
@@ -293,6 +302,9 @@ private:
     static void Set_Cut(TSearch& st, double cut);
     // The first N candidates in order, ascending.
     void Order(int N, const xyz_type& p, TSearch& st) const;
+    // The first N keys of hits in order: by the distance's bits, the offer order only among
+    // equal bits.
+    void Order_Keys(int N, const xyz_type& p, const THit* hits, std::vector<TKey>& keys) const;
     TXYZNode Node_Of(const THit& h) const
     {
         const TColumn& c = cols_[static_cast<std::size_t>(h.col)];
@@ -467,26 +479,73 @@ void TQ3D_Index::Shrink(int N, const xyz_type& p, TSearch& st) const
 void TQ3D_Index::Order(int N, const xyz_type& p, TSearch& st) const
 {
     // Distances are not negative, so their bits order as integers: a cheaper compare and a
-    // smaller record to move; equal distances go by the offer order.
+    // smaller record to move.
     std::vector<TKey>& keys = st.keys;
     keys.resize(st.found.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {
         std::memcpy(&keys[k].bits, &st.found[k].d, sizeof(double));
         keys[k].at = static_cast<std::int32_t>(k);
     }
-    const auto less = [&](const TKey& a, const TKey& b) {
-        return a.bits < b.bits ||
-               (a.bits == b.bits &&
-                Before(st.found[static_cast<std::size_t>(a.at)], st.found[static_cast<std::size_t>(b.at)], p));
-    };
-    if (static_cast<int>(keys.size()) > N) {
-        std::nth_element(keys.begin(), keys.begin() + (N - 1), keys.end(), less);
-        keys.resize(static_cast<std::size_t>(N));
-    }
-    std::sort(keys.begin(), keys.end(), less);
+    Order_Keys(N, p, st.found.data(), keys);
     st.sorted.resize(keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k) st.sorted[k] = st.found[static_cast<std::size_t>(keys[k].at)];
     st.found.swap(st.sorted);
+}
+
+void TQ3D_Index::Order_Keys(int N, const xyz_type& p, const THit* hits, std::vector<TKey>& keys) const
+{
+    const std::size_t n = static_cast<std::size_t>(N);
+    const auto exact = [&](const TKey& a, const TKey& b) {
+        return a.bits < b.bits ||
+               (a.bits == b.bits && Before(hits[static_cast<std::size_t>(a.at)], hits[static_cast<std::size_t>(b.at)], p));
+    };
+    constexpr int Index_Bits = 8;
+    constexpr std::uint64_t Index_Mask = (1u << Index_Bits) - 1;
+    if (keys.size() <= Index_Mask + 1) {
+        // Plain integers: the distance's bits with its lowest ones giving way to the index. They
+        // order as the distances do but among distances that differ in those bits only, which
+        // the exact pass then puts right; every key of the N-th's group stays for it.
+        thread_local std::vector<std::uint64_t> packed;
+        packed.resize(keys.size());
+        for (std::size_t k = 0; k < keys.size(); ++k) packed[k] = (keys[k].bits & ~Index_Mask) | k;
+        if (packed.size() > n) {
+            std::nth_element(packed.begin(), packed.begin() + (N - 1), packed.end());
+            const std::uint64_t group = packed[n - 1] >> Index_Bits;
+            packed.erase(std::partition(packed.begin() + N, packed.end(),
+                                        [group](std::uint64_t v) { return v >> Index_Bits == group; }),
+                         packed.end());
+        }
+        std::sort(packed.begin(), packed.end());
+        thread_local std::vector<TKey> sorted;
+        sorted.resize(packed.size());
+        for (std::size_t k = 0; k < packed.size(); ++k) sorted[k] = keys[packed[k] & Index_Mask];
+        // Nearly in order already: an insertion pass by the exact order.
+        for (std::size_t k = 1; k < sorted.size(); ++k) {
+            const TKey v = sorted[k];
+            std::size_t j = k;
+            for (; j > 0 && exact(v, sorted[j - 1]); --j) sorted[j] = sorted[j - 1];
+            sorted[j] = v;
+        }
+        if (sorted.size() > n) sorted.resize(n);
+        keys.swap(sorted);
+        return;
+    }
+    const auto by_bits = [](const TKey& a, const TKey& b) { return a.bits < b.bits; };
+    if (keys.size() > n) {
+        std::nth_element(keys.begin(), keys.begin() + (N - 1), keys.end(), by_bits);
+        // Keys tied with the N-th may lie past it: they stay for the tie-break.
+        const std::uint64_t last = keys[n - 1].bits;
+        keys.erase(std::partition(keys.begin() + N, keys.end(), [last](const TKey& k) { return k.bits == last; }),
+                   keys.end());
+    }
+    std::sort(keys.begin(), keys.end(), by_bits);
+    for (std::size_t a = 0; a < keys.size();) {
+        std::size_t b = a + 1;
+        while (b < keys.size() && keys[b].bits == keys[a].bits) ++b;
+        if (b - a > 1) std::sort(keys.begin() + static_cast<std::ptrdiff_t>(a), keys.begin() + static_cast<std::ptrdiff_t>(b), exact);
+        a = b;
+    }
+    if (keys.size() > n) keys.resize(n);
 }
 
 void TQ3D_Index::Set_Cut(TSearch& st, double cut)
@@ -547,6 +606,137 @@ int TQ3D_Index::Nearest(int N, int ANperNode, const xyz_type& p, TXYZNodeArray& 
     Points.resize(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) Points[static_cast<std::size_t>(k)] = Node_Of(st.found[static_cast<std::size_t>(k)]);
     return n;
+}
+
+void TQ3D_Index::Nearest_Block(int N, int ANperNode, const xyz_type* at, int count,
+                               const TQ3DTree::TBlock_Take& take) const
+{
+    const int w = std::max(ANperNode, 1);
+    thread_local TSearch st;
+    thread_local TBlock bl;
+    const auto one_by_one = [&] {
+        for (int k = 0; k < count; ++k) {
+            const int n = Query(N, w, at[k], st);
+            bl.points.resize(static_cast<std::size_t>(n));
+            for (int j = 0; j < n; ++j)
+                bl.points[static_cast<std::size_t>(j)] = Node_Of(st.found[static_cast<std::size_t>(j)]);
+            take(k, bl.points, n);
+        }
+    };
+    if (count <= 1 || nodes_.empty()) return one_by_one();
+    double lo[3] = {at[0].X, at[0].Y, at[0].Z}, hi[3] = {lo[0], lo[1], lo[2]};
+    for (int k = 1; k < count; ++k) {
+        const double v[3] = {at[k].X, at[k].Y, at[k].Z};
+        for (int a = 0; a < 3; ++a) lo[a] = std::min(lo[a], v[a]), hi[a] = std::max(hi[a], v[a]);
+    }
+    const xyz_type c{(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2};
+    std::vector<double>& off = bl.off;
+    off.resize(static_cast<std::size_t>(count));
+    double reach = 0;
+    for (int k = 0; k < count; ++k) {
+        const double dx = at[k].X - c.X, dy = at[k].Y - c.Y, dz = at[k].Z - c.Z;
+        off[static_cast<std::size_t>(k)] = std::sqrt(dx * dx + dy * dy + dz * dz);
+        reach = std::max(reach, off[static_cast<std::size_t>(k)]);
+    }
+    if (Query(N, w, c, st) < N) return one_by_one();
+    // A query's own N points lie within the centre's N-th distance plus its offset, provided
+    // the centre's points are in the query's column windows too.
+    if (st.windowed)
+        for (int k = 0; k < count; ++k)
+            for (const THit& h : st.found) {
+                const TColumn& col = cols_[static_cast<std::size_t>(h.col)];
+                if (col.count > w && std::abs(h.s - Nearest_Depth(col, at[k].Z)) >= w) return one_by_one();
+            }
+    const double dk = st.found[static_cast<std::size_t>(N - 1)].d;
+    // Every point a query takes is within its N-th distance of it, so within that plus the
+    // offset of the centre; widened for rounding.
+    const double r = dk + 2 * reach, r2 = r * r * (1 + 1e-9) + 1e-300;
+    bl.x.clear(), bl.y.clear(), bl.z.clear(), bl.col.clear(), bl.s.clear();
+    thread_local std::vector<int> stack;
+    stack.clear();
+    stack.push_back(0);
+    while (!stack.empty()) {
+        const int node = stack.back();
+        stack.pop_back();
+        const TNode& n = nodes_[static_cast<std::size_t>(node)];
+        if (Box_Distance2(n, c) > r2) continue;
+        if (n.right >= 0) {
+            stack.push_back(n.right);
+            stack.push_back(node + 1);
+            continue;
+        }
+        for (int k = n.begin; k < n.end; ++k) {
+            const double dx = c.X - xs_[static_cast<std::size_t>(k)], dy = c.Y - ys_[static_cast<std::size_t>(k)];
+            const double h2 = dx * dx + dy * dy;
+            if (h2 > r2) continue;
+            const TColumn& col = cols_[static_cast<std::size_t>(k)];
+            const auto keep = [&](int s) {
+                const double dz = c.Z - Sample_Z(col, s);
+                if (h2 + dz * dz > r2) return false;
+                bl.x.push_back(col.x), bl.y.push_back(col.y), bl.z.push_back(Sample_Z(col, s));
+                bl.col.push_back(k), bl.s.push_back(s);
+                return true;
+            };
+            const int i = Nearest_Depth(col, c.Z);
+            if (!keep(i)) continue;
+            for (int s = i - 1; s >= 0; --s)
+                if (!keep(s)) break;
+            for (int s = i + 1; s < col.count; ++s)
+                if (!keep(s)) break;
+        }
+    }
+    const std::size_t m = bl.x.size();
+    bl.s2.resize(m);
+    // Without column windows the last query's points serve the next one too: its N-th distance
+    // plus the step between them bounds the next's, mostly far tighter than the centre's.
+    bool windowed = false;
+    for (std::size_t j = 0; j < m && !windowed; ++j) windowed = cols_[static_cast<std::size_t>(bl.col[j])].count > w;
+    double last_far = -1;
+    for (int k = 0; k < count; ++k) {
+        const xyz_type& p = at[k];
+        double limit = dk + off[static_cast<std::size_t>(k)];
+        if (last_far >= 0) {
+            const xyz_type& q = at[k - 1];
+            const double dx = p.X - q.X, dy = p.Y - q.Y, dz = p.Z - q.Z;
+            limit = std::min(limit, last_far + std::sqrt(dx * dx + dy * dy + dz * dz));
+        }
+        const double limit2 = limit * limit * (1 + 1e-9) + 1e-300;
+        // As the tree search measures, bit for bit.
+        double* __restrict s2 = bl.s2.data();
+        const double *__restrict xs = bl.x.data(), *__restrict ys = bl.y.data(), *__restrict zs = bl.z.data();
+        for (std::size_t j = 0; j < m; ++j) {
+            const double dx = p.X - xs[j], dy = p.Y - ys[j], dz = p.Z - zs[j];
+            s2[j] = dx * dx + dy * dy + dz * dz;
+        }
+        bl.hits.clear();
+        bl.keys.clear();
+        int near_col = -1, near = 0;
+        for (std::size_t j = 0; j < m; ++j) {
+            if (s2[j] > limit2) continue;
+            const int ci = bl.col[j], s = bl.s[j];
+            const TColumn& col = cols_[static_cast<std::size_t>(ci)];
+            int i = 0;
+            if (col.count > 1) {
+                if (ci != near_col) near_col = ci, near = Nearest_Depth(col, p.Z);
+                i = near;
+                if (col.count > w && std::abs(s - i) >= w) continue;
+            }
+            const double d = std::sqrt(s2[j]);
+            TKey key{};
+            std::memcpy(&key.bits, &d, sizeof(double));
+            key.at = static_cast<std::int32_t>(bl.hits.size());
+            bl.keys.push_back(key);
+            bl.hits.push_back(THit{d, ci, s, i});
+        }
+        Order_Keys(N, p, bl.hits.data(), bl.keys);
+        const int n = static_cast<int>(bl.keys.size());
+        bl.points.resize(static_cast<std::size_t>(n));
+        for (int j = 0; j < n; ++j)
+            bl.points[static_cast<std::size_t>(j)] =
+                Node_Of(bl.hits[static_cast<std::size_t>(bl.keys[static_cast<std::size_t>(j)].at)]);
+        last_far = !windowed && n == N ? bl.points[static_cast<std::size_t>(n - 1)].Distance : -1;
+        take(k, bl.points, n);
+    }
 }
 
 bool TQ3D_Index::Closest(const xyz_type& p, TXYZNode& ClosestPoint) const
@@ -639,6 +829,16 @@ int TQ3DTree::FindPoints(int N, int ANperNode, const xyz_type& AnXYZ, TXYZNodeAr
     Root->FindNearest(AnXYZ, queue, ANperNode);
     Points.assign(queue.List.begin(), queue.List.begin() + queue.Count());
     return queue.Count();
+}
+
+void TQ3DTree::FindPoints_Block(int N, int ANperNode, const xyz_type* At, int Count, const TBlock_Take& Take) const
+{
+    thread_local TXYZNodeArray points;
+    if (const TQ3D_Index* index = Root && N > 0 ? Usable_Index() : nullptr) return index->Nearest_Block(N, ANperNode, At, Count, Take);
+    for (int k = 0; k < Count; ++k) {
+        const int n = FindPoints(N, ANperNode, At[k], points);
+        Take(k, points, n);
+    }
 }
 
 bool TQ3DTree::FindClosestPoint(const xyz_type& AnXYZ, TXYZNode& ClosestPoint) const

@@ -14,7 +14,9 @@
 // are set, with the quadtree's answer: equal distances keep the quadtree's order, worked out
 // from each column's quadrant path. Each thread keeps its last neighbourhood to bound the next
 // query, so voxels taken in order prune from the start; nothing is allocated per query once
-// the thread's buffers have grown. With faults set the quadtree is walked.
+// the thread's buffers have grown. Candidates are ordered by their distances' bits as plain
+// integers, the offer order deciding only between equal distances. A block of nearby queries
+// can share one search (FindPoints_Block). With faults set the quadtree is walked.
 //
 // Built on one thread, then only read. FindPoints and FindClosestPoint keep their state on the
 // call and may serve several threads at once; RadiusFind keeps its queue in the tree and serves
@@ -24,6 +26,7 @@
 #include "gridding/Neighbour_Queues.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +116,12 @@ public:
     // The up to N nearest points, ascending distance; from a column at most ANperNode - 1
     // further samples on each side of its nearest depth.
     int FindPoints(int N, int ANperNode, const xyz_type& AnXYZ, TXYZNodeArray& Points) const;
+    // FindPoints for each of Count nearby queries (a small block of voxels), handed to Take as
+    // (query index, points, count) in query order. The k-d tree searches once from the block's
+    // centre, out to its N-th distance plus the block's diagonal, and picks each query's points
+    // from that list: the same points in the same order as FindPoints.
+    using TBlock_Take = std::function<void(int, TXYZNodeArray&, int)>;
+    void FindPoints_Block(int N, int ANperNode, const xyz_type* At, int Count, const TBlock_Take& Take) const;
     // False only for an empty tree (ClosestPoint then untouched).
     bool FindClosestPoint(const xyz_type& AnXYZ, TXYZNode& ClosestPoint) const;
     // Every point within MaxRadius; an exact hit comes first and closes the list.

@@ -5,6 +5,11 @@
 #include "modelling/Q3DTree.h"
 #include "modelling/Solid_Core.h"
 
+#include "core/Cancellation.h"
+#include "settings/Logger.h"
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -23,6 +28,15 @@ void Store_Mean(TModeler_Core& m, int X, int Y, int Z, double v, double w)
     if (std::fabs(w) <= 1e-12) return;
     const double g = v / w;
     if (std::isfinite(g)) m.Set_Node(X, Y, Z, static_cast<float>(g));
+}
+
+// d^e: a plain product for the small whole exponents, which most builds use.
+double Power(double d, double e)
+{
+    if (e == 2) return d * d;
+    if (e == 1) return d;
+    if (e == 3) return d * d * d;
+    return std::pow(d, e);
 }
 
 }  // namespace
@@ -55,8 +69,8 @@ void TModeler_IDW_Advanced_Classic::Interpolate_Voxel(const xyz_type& N, int X, 
             return;
         }
         const double d = std::sqrt(s);
-        const double div = std::pow(d, IDW_Advanced_Exponent(D, d, ModOps.IDW_Horizontal_Exponent,
-                                                             ModOps.IDW_Vertical_Exponent));
+        const double div =
+            Power(d, IDW_Advanced_Exponent(D, d, ModOps.IDW_Horizontal_Exponent, ModOps.IDW_Vertical_Exponent));
         v += p.G / div;
         w += 1 / div;
     }
@@ -70,10 +84,44 @@ bool TModeler_IDW_Advanced_Fast::Process_Model()
 {
     Initialize_Q3D();
     Conc = Make_IDW_Concentration(*Solid);
-    const bool result = TModeler_Core::Process_Model();
+    Current_Logger->Percent(0, 100);
+    // Columns of blocks along Y, one task per block of X and Z.
+    const int x_blocks = (IntCube.X_Max - IntCube.X_Min + Block) / Block;
+    const int z_blocks = (IntCube.Z_Max - IntCube.Z_Min + Block) / Block;
+    bool result = true;
+    if (x_blocks > 0 && z_blocks > 0 && IntCube.Y_Max >= IntCube.Y_Min)
+        result = Execute_Tasks(0, x_blocks * z_blocks - 1, x_blocks * z_blocks,
+                               [&](int k) { return Process_Blocks(k % x_blocks, k / x_blocks); });
     Q3D.reset();
     Conc.reset();
     return result;
+}
+
+bool TModeler_IDW_Advanced_Fast::Process_Blocks(int XB, int ZB)
+{
+    if (Global_Abort_Requested()) return false;
+    if (!Q3D) return true;
+    const int x0 = IntCube.X_Min + XB * Block, x1 = std::min(x0 + Block - 1, IntCube.X_Max);
+    const int z0 = IntCube.Z_Min + ZB * Block, z1 = std::min(z0 + Block - 1, IntCube.Z_Max);
+    std::array<xyz_type, Block * Block * Block> at;
+    std::array<std::array<int, 3>, Block * Block * Block> voxel;
+    for (int y0 = IntCube.Y_Min; y0 <= IntCube.Y_Max; y0 += Block) {
+        const int y1 = std::min(y0 + Block - 1, IntCube.Y_Max);
+        int n = 0;
+        for (int X = x0; X <= x1; ++X)
+            for (int Y = y0; Y <= y1; ++Y)
+                for (int Z = z0; Z <= z1; ++Z)
+                    if (Is_Undefined(X, Y, Z)) {
+                        at[static_cast<std::size_t>(n)] = {Solid->X_Global(X), Solid->Y_Global(Y), Solid->Z_Global(Z)};
+                        voxel[static_cast<std::size_t>(n++)] = {X, Y, Z};
+                    }
+        Q3D->FindPoints_Block(ModOps.IDW_Max_Points, ModOps.IDW_Max_Points_BH, at.data(), n,
+                              [&](int k, TXYZNodeArray& pts, int count) {
+                                  const auto& v = voxel[static_cast<std::size_t>(k)];
+                                  Estimate(at[static_cast<std::size_t>(k)], v[0], v[1], v[2], pts, count);
+                              });
+    }
+    return true;
 }
 
 void TModeler_IDW_Advanced_Fast::Interpolate_Voxel(const xyz_type& N, int X, int Y, int Z)
@@ -82,6 +130,11 @@ void TModeler_IDW_Advanced_Fast::Interpolate_Voxel(const xyz_type& N, int X, int
     // Per thread, so a voxel allocates nothing once the list has grown.
     thread_local TXYZNodeArray pts;
     const int n = Q3D->FindPoints(ModOps.IDW_Max_Points, ModOps.IDW_Max_Points_BH, N, pts);
+    Estimate(N, X, Y, Z, pts, n);
+}
+
+void TModeler_IDW_Advanced_Fast::Estimate(const xyz_type& N, int X, int Y, int Z, TXYZNodeArray& pts, int n)
+{
     if (n <= 0) return;
     if (pts[0].Distance <= Zero_Tolerance) {
         Set_Node(X, Y, Z, static_cast<float>(pts[0].G));
@@ -95,7 +148,7 @@ void TModeler_IDW_Advanced_Fast::Interpolate_Voxel(const xyz_type& N, int X, int
         const xyz_type D{p.XYZ.X - N.X, p.XYZ.Y - N.Y, p.XYZ.Z - N.Z};
         const double e =
             std::fabs(IDW_Advanced_Exponent(D, p.Distance, ModOps.IDW_Horizontal_Exponent, ModOps.IDW_Vertical_Exponent));
-        const double div = std::pow(p.Distance, e);
+        const double div = Power(p.Distance, e);
         v += p.G / div;
         w += 1 / div;
     }
@@ -172,8 +225,8 @@ void TModeler_IDW_Sector_Based::Interpolate_Voxel(const xyz_type& N, int X, int 
             if (w.Point_Index == -1) continue;
             const TXYZNode& p = pts[static_cast<std::size_t>(w.Point_Index)];
             const xyz_type D{p.XYZ.X - N.X, p.XYZ.Y - N.Y, p.XYZ.Z - N.Z};
-            const double div = std::pow(p.Distance, IDW_Advanced_Exponent(D, p.Distance, ModOps.IDW_Horizontal_Exponent,
-                                                                          ModOps.IDW_Vertical_Exponent));
+            const double div = Power(p.Distance, IDW_Advanced_Exponent(D, p.Distance, ModOps.IDW_Horizontal_Exponent,
+                                                                       ModOps.IDW_Vertical_Exponent));
             v += p.G / div;
             wsum += 1 / div;
         }

@@ -11,6 +11,7 @@
 //   2 TModeler_IDW_Advanced_Classic: every control point; parallel.
 // Fast and sector-based may damp the found points' values by the concentration model.
 
+#include "gridding/Neighbour_Queues.h"
 #include "modelling/Modeler_Core.h"
 
 #include <array>
@@ -32,7 +33,15 @@ public:
     ~TModeler_IDW_Advanced_Fast() override;
     std::unique_ptr<TConcentration> Conc;
     void Interpolate_Voxel(const xyz_type& Node_Global, int X, int Y, int Z) override;
+    // Walks the voxels in blocks of Block^3, each block's points found by one tree search.
     bool Process_Model() override;
+
+private:
+    static constexpr int Block = 4;
+    // The blocks of column XB and layer ZB along Y; false at once when the abort flag is up.
+    bool Process_Blocks(int XB, int ZB);
+    // The weighted mean of the voxel's n points (pts in ascending distance; Conc may damp them).
+    void Estimate(const xyz_type& Node_Global, int X, int Y, int Z, TXYZNodeArray& pts, int n);
 };
 
 struct TSearch_Wedge {

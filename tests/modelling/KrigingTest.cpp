@@ -9,6 +9,7 @@
 #include "gridding/VN_Grid.h"
 #include "tests/gridding/Model_Test_Support.h"
 
+#include <Eigen/Dense>
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -440,4 +442,69 @@ TEST(KrigNode, NotPositiveDefiniteBlocksFallBackToThePivotedLU)
     Set_Models(gs, 9, 0, 12);
     const TXyzDist pts[3] = {Nb(1, 2, 5), Nb(1, 2, 7), Nb(4, -3, 9)};
     EXPECT_THROW(gs.Krig_2D_Node(0, 0, 6, 3, pts), EKriging_Matrix);
+}
+
+// The solver against a Cholesky of the covariances with Eigen (the solve the nodes had before)
+// and the same Lagrange step: equal within rounding on seeded systems of 1 to 64 neighbours.
+TEST(KrigNode, CholeskyWeightsEqualEigensCholesky)
+{
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<double> u(-40, 40);
+    int compared = 0;
+    for (int type : {1, 4, 6})
+        for (int n : {1, 3, 16, 40, 64}) {
+            std::vector<std::array<double, 3>> pts;
+            for (int i = 0; i < n; ++i) pts.push_back({u(rng), u(rng), u(rng) / 4});
+            const TSystem s = System_Of(type, 0.5, 9, 35, pts, {1.5, -2, 0});
+            std::vector<double> ours(66);
+            if (!TGeoStat::Solve_Kriging_System(s.C.data(), s.r.data(), n, ours.data())) continue;
+            Eigen::MatrixXd C(n, n);
+            Eigen::VectorXd r(n);
+            for (int i = 0; i < n; ++i) {
+                for (int j = 0; j < n; ++j) C(i, j) = s.C[i * 65 + j];
+                r(i) = s.r[i];
+            }
+            const Eigen::LLT<Eigen::MatrixXd> llt(C);
+            ASSERT_EQ(llt.info(), Eigen::Success);
+            const Eigen::VectorXd x = llt.solve(r), y = llt.solve(Eigen::VectorXd::Ones(n));
+            const double mu = (x.sum() - 1) / y.sum();
+            const Eigen::VectorXd w = x - mu * y;
+            const double scale = std::max(w.cwiseAbs().maxCoeff(), std::fabs(mu));
+            for (int i = 0; i < n; ++i) EXPECT_NEAR(ours[i], w(i), 1e-12 * scale) << "type " << type << " n " << n;
+            EXPECT_NEAR(ours[n], mu, 1e-12 * scale);
+            ++compared;
+        }
+    EXPECT_GT(compared, 10);
+}
+
+// A node whose neighbours are the last node's, in the same order, solves with the kept factor:
+// its estimate is the one a thread that never saw the last node makes, bit for bit; and a node
+// with other neighbours between them, or the same points in another order, takes its own.
+TEST(KrigNode, KeptFactorGivesTheFreshEstimate)
+{
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<double> u(-50, 50);
+    TGeoStat gs;
+    Set_Models(gs, 9, 0.5, 60);
+    for (int n : {4, 16, 64}) {
+        std::vector<TXyzDist> a, b;
+        for (int i = 0; i < n; ++i) a.push_back(Nb(u(rng), u(rng), u(rng), 1, 2));
+        for (int i = 0; i < n; ++i) b.push_back(Nb(u(rng), u(rng), u(rng), 1, 2));
+        std::vector<TXyzDist> reversed(a.rbegin(), a.rend());
+        std::vector<TXyzDist> moved = a;
+        for (TXyzDist& p : moved) p.Dist = std::hypot(p.X - 3, p.Y + 4);
+        const auto fresh = [&](const std::vector<TXyzDist>& pts, double x, double y) {
+            double v = 0;
+            std::thread([&] { v = gs.Krig_2D_Node(x, y, 6, n, pts.data()); }).join();
+            return v;
+        };
+        const double want_moved = fresh(moved, 3, -4), want_reversed = fresh(reversed, 1, 2);
+        const double want_b = fresh(b, 1, 2);
+        std::thread([&] {
+            gs.Krig_2D_Node(1, 2, 6, n, a.data());
+            EXPECT_EQ(gs.Krig_2D_Node(3, -4, 6, n, moved.data()), want_moved) << n;
+            EXPECT_EQ(gs.Krig_2D_Node(1, 2, 6, n, reversed.data()), want_reversed) << n;
+            EXPECT_EQ(gs.Krig_2D_Node(1, 2, 6, n, b.data()), want_b) << n;
+        }).join();
+    }
 }

@@ -317,3 +317,43 @@ TEST(Q3DTree, IndexAgreesWithABruteForceScanOnTies)
         }
     }
 }
+
+// Blocks of 4 x 4 x 4 queries (fewer at a corner) on a lattice of half steps over each awkward
+// layout: each query's points and distances as the quadtree walk gives them, in its order, with
+// column windows narrower than the boreholes and more points asked than there are.
+TEST(Q3DTree, BlockSearchGivesEveryQueryTheWalksAnswer)
+{
+    for (const TLayout& l : Awkward_Layouts()) {
+        const auto t = Tree_Of(l.points);
+        const TCube& b = t->Bounds;
+        const double sx = (b.xMax - b.xMin + 2) / 4, sy = (b.yMax - b.yMin + 2) / 4, sz = (b.zMax - b.zMin + 1) / 2;
+        for (const auto& [n, per] : {std::pair{1, 1}, {6, 1}, {13, 3}, {40, 50}, {200, 2}}) {
+            for (double x0 = b.xMin - 1; x0 <= b.xMax + 1; x0 += sx)
+                for (double y0 = b.yMin - 1; y0 <= b.yMax + 1; y0 += sy)
+                    for (double z0 = b.zMin - 0.5; z0 <= b.zMax + 0.5; z0 += sz) {
+                        std::vector<xyz_type> at;
+                        const int corner = x0 + sx > b.xMax + 1 ? 2 : 4;
+                        for (int i = 0; i < corner; ++i)
+                            for (int j = 0; j < 4; ++j)
+                                for (int k = 0; k < 4; ++k) at.push_back({x0 + 0.5 * i, y0 + 0.5 * j, z0 + 0.5 * k});
+                        int next = 0;
+                        t->FindPoints_Block(n, per, at.data(), static_cast<int>(at.size()),
+                                            [&](int k, TXYZNodeArray& found, int got) {
+                                                ASSERT_EQ(k, next++);
+                                                const xyz_type& q = at[static_cast<std::size_t>(k)];
+                                                TXYZDistanceQueue walk(n, q);
+                                                t->Root->FindNearest(q, walk, per);
+                                                ASSERT_EQ(got, walk.Count()) << l.name;
+                                                ASSERT_EQ(G_Of(found, got), G_Of(walk.List, got))
+                                                    << l.name << " n " << n << " per " << per << " at " << q.X << " "
+                                                    << q.Y << " " << q.Z;
+                                                for (int i = 0; i < got; ++i) {
+                                                    EXPECT_EQ(found[i].Distance, walk.List[i].Distance);
+                                                    EXPECT_EQ(found[i].XYZ.Z, walk.List[i].XYZ.Z);
+                                                }
+                                            });
+                        ASSERT_EQ(next, static_cast<int>(at.size()));
+                    }
+        }
+    }
+}

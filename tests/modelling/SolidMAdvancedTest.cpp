@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -620,4 +621,49 @@ TEST_F(AdvancedEstimators, TrendSolidAndResiduals)
     few.Solid = f.get();
     few.IntCube = Whole(*f);
     EXPECT_FALSE(few.Process_Model());
+}
+
+// The fast estimator walks its voxels in blocks, each block's points from one tree search;
+// every voxel must come out as its own search makes it, bit for bit: boreholes and repeated
+// points on the voxel lattice's half steps (ties at the edge of most neighbourhoods), a seeded
+// scatter, column windows narrower than the boreholes, and the concentration model on.
+TEST_F(AdvancedEstimators, FastBlocksGiveEachVoxelItsOwnSearch)
+{
+    std::vector<xyzg_type> points;
+    for (double x : {0.5, 2.5, 4.5, 6.5, 8.5})
+        for (double y : {0.5, 3.5, 6.5})
+            for (int z = 0; z < 5; ++z) points.push_back({x, y, z * 1.5, static_cast<double>(points.size() % 7)});
+    for (int k = 0; k < 3; ++k) points.push_back({4, 4, 2, 10.0 + k});
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> u(0, 9);
+    for (int k = 0; k < 40; ++k) points.push_back({u(rng), u(rng), u(rng) / 1.5, u(rng)});
+    Set_Control_Points(points);
+    for (const auto& [n, per, eh, ev, conc] : {std::tuple{5, 1, 2.0, 2.0, false}, {12, 2, 2.0, 2.0, true},
+                                               {30, 50, 3.0, 1.5, false}, {200, 3, 1.0, 1.0, false}}) {
+        Advanced_Options(eh, ev);
+        ModOps.IDW_Max_Points = n;
+        ModOps.IDW_Max_Points_BH = per;
+        ModOps.IDW_Concentrate = conc;
+        ModOps.IDW_Concentration = 2;
+        ModOps.IDW_KValue = 0.5;
+        auto blocked = Make_Solid(10, 9, 7, 1.0, -0.25, 0, -0.5);
+        TModeler_IDW_Advanced_Fast m;
+        m.Solid = blocked.get();
+        m.IntCube = Whole(*blocked);
+        m.MultiThread = true;
+        ASSERT_TRUE(m.Process_Model());
+
+        auto single = Make_Solid(10, 9, 7, 1.0, -0.25, 0, -0.5);
+        TModeler_IDW_Advanced_Fast v;
+        v.Solid = single.get();
+        v.Initialize_Q3D();
+        v.Conc = Make_IDW_Concentration(*single);
+        for (int X = 0; X < single->X_Nodes; ++X)
+            for (int Y = 0; Y < single->Y_Nodes; ++Y)
+                for (int Z = 0; Z < single->Z_Nodes; ++Z)
+                    v.Interpolate_Voxel({single->X_Global(X), single->Y_Global(Y), single->Z_Global(Z)}, X, Y, Z);
+        EXPECT_EQ(std::memcmp(blocked->Model.Values(), single->Model.Values(), single->Model.Count() * sizeof(float)), 0)
+            << n << " points, " << per << " a column";
+        EXPECT_EQ(std::memcmp(blocked->Ghost.Values(), single->Ghost.Values(), single->Ghost.Count()), 0);
+    }
 }
