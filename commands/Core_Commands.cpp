@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
+#include "settings/Project_Backup.h"
 #include "settings/Settings.h"
 #include "commands/Family_Registrar.h"
 
@@ -124,7 +125,7 @@ bool Backup_Project(TMaster_Compiler&)
 {
     if (!Project_Open()) return false;
     if (const TExecutor_Services& s = Executor_Services(); s.Store_Main_Window_State) s.Store_Main_Window_State();
-    Project->BackupProject(Read_Opt_Filename("GENERAL", "ZIP_FILE", ""));
+    BackupProject(*Project, Read_Opt_Filename("GENERAL", "ZIP_FILE", ""));
     return true;
 }
 
@@ -166,7 +167,7 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Row({966}, [](TMaster_Compiler& Run, TCommand_Context&) { return Playlist_Shortcut(Run); }));
     Registry.Register(Row({83}, [](TMaster_Compiler&, TCommand_Context&) {
         if (!Project_Open()) return false;
-        Project->ArchiveDatabase();
+        ArchiveDatabase(*Project);
         return true;
     }));
     Registry.Register(Row({88}, [](TMaster_Compiler& Run, TCommand_Context&) {
@@ -174,7 +175,7 @@ void Register_Commands(TCommand_Registry& Registry)
     }));
     Registry.Register(Row({597}, [](TMaster_Compiler&, TCommand_Context&) {
         if (!Project_Open()) return false;
-        Project->RestoreDatabase();
+        RestoreDatabase(*Project);
         return true;
     }));
     Registry.Register(Row({961}, [](TMaster_Compiler& Run, TCommand_Context&) { return Backup_Project(Run); }));

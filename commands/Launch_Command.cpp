@@ -15,6 +15,7 @@
 #include "platform/Exceptions.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
+#include "settings/Project_Backup.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 
@@ -309,12 +310,12 @@ void Register_Launch_Actions()
     Register_Direct_Action(674, Report_Project_Users);
     Register_Direct_Action(483, [](unsigned, TSuperGrid*) {
         if (!Project) return false;
-        Project->Move_Project_Folder(nullptr);
+        Move_Project_Folder(*Project, nullptr);
         return true;
     });
     Register_Direct_Action(591, [](unsigned, TSuperGrid*) {
         if (!Project) return false;
-        Project->Rename_Project_Folder(nullptr);
+        Rename_Project_Folder(*Project, nullptr);
         return true;
     });
 }

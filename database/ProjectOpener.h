@@ -5,11 +5,12 @@
 // owns one and registers it when it is the program's module.
 
 #include "settings/ProjectDatabase.h"
+#include "settings/Project_Backup.h"
 
 class Tdmf;
 class TdmDict;
 
-class TDmfProjectOpener : public IProjectOpener {
+class TDmfProjectOpener : public IProjectOpener, public IProject_Files {
 public:
     explicit TDmfProjectOpener(Tdmf& dm) : dm_(dm) {}
 

@@ -231,37 +231,6 @@ public:
     // current subsite row and "Dimensions" "Subsite". Failures are reported, not raised.
     void SaveUnits();
 
-    // ================================================ backups (settings/Project_Backup.cpp)
-    // Each closes the borehole database quietly (notifications suspended, main window
-    // disabled) and reopens it in every case. Zip errors are logged, never raised.
-    // Saves the units, then: a server database without AskFirst only shows the server notice
-    // (6); otherwise AskBackupFirst decides (6, 7 or 2 is the result) and on 6 the dictionary
-    // files, every "System/*Project.ini" and a local database file are zipped under the name
-    // that the backup description gives (backup folder + Name + ".zip" proposed, aDesc the
-    // description). A server database is not exported yet: its zip is not written.
-    int BackupDatabase(bool AskFirst, const std::string& aDesc);
-    // Zips every file under the project folder but zip files into Filename (".zip" forced);
-    // asks for another folder when Filename lies in the project folder.
-    void BackupProject(const std::string& Filename);
-    // Restores a backup chosen from the backup folder, offering a backup of the current files
-    // first. A zip that is not a database backup of this project (an entry outside the project
-    // folder or outside its "System/" folder, no database, no settings or dictionary files) is
-    // refused before anything is written. The current connection parameters are kept.
-    void RestoreDatabase();
-    // The text archive of every table: refused while the multi-table export is not built.
-    void ArchiveDatabase();
-
-    // ================================================ moving and renaming (settings/Project_Move.cpp)
-    // Sender (may be null) is asked first through QueryFormClose. Both close the project, keep
-    // a local database's "Database" parameter pointing at its file and reopen the project at
-    // its new place; on failure they reopen it where it was, with its own settings file.
-    // The move copies the folder under a chosen parent and deletes the original only when
-    // every file arrived with its size.
-    void Move_Project_Folder(QObject* Sender);
-    // Renames the folder, a database file named after the project, the backups whose names
-    // start with the project name and the database entry inside each of them.
-    void Rename_Project_Folder(QObject* Sender);
-
     // ================================================ project services
     // Project folder + "Backup/", created when missing; raises "Cannot create Backup folder.".
     std::string BackupFolder() const;
@@ -294,9 +263,6 @@ public:
 
 private:
     friend class TFolderChange;
-    // The settings file, the dictionary and the database opened again on the project folder
-    // after a failed move or rename (Params, when given, back into the connection first).
-    void Reopen_After_Failure(const std::string& IniName, const std::vector<std::string>* Params);
     void Set_Folder_Text(const std::string& folder);
     void Store_Unit(const char* Category, const char* Item, TVN_Units Value);
     friend void Reset_Defaults_Ini(bool Global);
@@ -334,11 +300,6 @@ public:
 private:
     void Clear();
 };
-
-// The value of a connection parameter (name=value lines, names without case), or empty; and
-// its replacement (appended when missing).
-std::string Connection_Param_Value(const std::vector<std::string>& List, const std::string& Name);
-void Set_Connection_Param_Value(std::vector<std::string>& List, const std::string& Name, const std::string& Value);
 
 // With Global false: frees the project settings object, copies "ProjectDefaults.ini" of the
 // tables folder over the project settings file and reopens it; with Global true the same for

@@ -127,9 +127,6 @@ public:
     virtual std::string RDBMS_Name(const std::string& Driver) = 0;
     // Closes the connection and the dictionary.
     virtual void Close_Project() = 0;
-    // Closes the connection alone, then the dictionary alone.
-    virtual void Close_Connection() = 0;
-    virtual void Close_Dictionary() = 0;
     virtual void Connect() = 0;
     // Whether the database that the connection names is not there (a local file that does not
     // exist, a server without a database of that name).
@@ -161,14 +158,6 @@ public:
     // Copies the master dictionary of the program-data folder into the folder.
     virtual void Copy_Master_Dictionary(const std::string& Folder) = 0;
     virtual void Open_Dictionary(const std::string& Folder, bool SkipTest, bool ExecuteScripts) = 0;
-    // The bare file names of the open dictionary's files and their folder (trailing '/'); empty
-    // while none is open.
-    virtual std::vector<std::string> Dictionary_Files() = 0;
-    virtual std::string Dictionary_Folder() = 0;
-    // Whether the folder's dictionary files are of the current kind; Fix_Tables_For_Unicode
-    // converts them when they are not.
-    virtual bool Test_Dictionary_Upgrade(const std::string& Folder) = 0;
-    virtual void Fix_Tables_For_Unicode(const std::string& Folder) = 0;
     virtual bool Dictionary_Open() = 0;
     virtual int Dictionary_Version() = 0;
     // Brings the open dictionary up to the master, then the database up to the dictionary.

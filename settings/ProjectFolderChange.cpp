@@ -2,6 +2,7 @@
 // with the rollback to the project that was open before.
 
 #include "settings/ProjectData.h"
+#include "settings/Project_Backup.h"
 
 #include "core/Conversions.h"
 #include "core/File_Paths.h"

@@ -38,10 +38,8 @@ class TQuiet_Database {
 public:
     TQuiet_Database()
     {
-        if (IProjectOpener* db = Project_Opener()) {
-            db->Suspend_Notifications();
-            db->Close_Connection();
-        }
+        if (IProjectOpener* db = Project_Opener()) db->Suspend_Notifications();
+        if (IProject_Files* files = Project_Files()) files->Close_Connection();
         Enable_Main(false);
     }
     ~TQuiet_Database()
@@ -81,8 +79,8 @@ std::string Local_Database_File()
 
 std::vector<std::string> Dictionary_Files()
 {
-    IProjectOpener* db = Project_Opener();
-    return db ? db->Dictionary_Files() : std::vector<std::string>();
+    IProject_Files* files = Project_Files();
+    return files ? files->Dictionary_Files() : std::vector<std::string>();
 }
 
 // "System/" + each settings file of the project, with or without a user prefix.
@@ -151,6 +149,8 @@ TProject_Backup_Hooks Set_Project_Backup_Hooks(TProject_Backup_Hooks Hooks)
 
 const TProject_Backup_Hooks& Project_Backup_Hooks() { return Hooks_Store(); }
 
+IProject_Files* Project_Files() { return dynamic_cast<IProject_Files*>(Project_Opener()); }
+
 bool Is_File_Database_Driver(const std::string& Driver) { return Same_Text(Driver, "SQLite") || Same_Text(Driver, "MSAcc"); }
 
 std::string Restore_Refusal(const std::vector<std::string>& Entries, const std::string& Database_File,
@@ -181,17 +181,17 @@ std::string Renamed_Backup_Name(const std::string& Name, const std::string& Old_
     return New_Name + Name.substr(Old_Name.size());
 }
 
-// ---------------------------------------------------------------- TProjectData
+// ---------------------------------------------------------------- the operations
 
-int TProjectData::BackupDatabase(bool AskFirst, const std::string& aDesc)
+int BackupDatabase(TProjectData& Proj, bool AskFirst, const std::string& aDesc)
 {
-    SaveUnits();
+    Proj.SaveUnits();
     const bool server = !Is_File_Database_Driver(Connection_Driver());
     if (!AskFirst && Same_Text(Connection_Driver(), "MSSQL")) {
         Message_Dlg("Back up the database through the database server (MS SQL Server).", mtInformation, {mbOK});
         return mrYes;
     }
-    const TModalResult answer = AskBackupFirst(AskFirst);
+    const TModalResult answer = Proj.AskBackupFirst(AskFirst);
     if (answer != mrYes) return answer;
     const TProject_Backup_Hooks& hooks = Hooks_Store();
     if (!hooks.Ask_Backup_Description) {
@@ -201,13 +201,13 @@ int TProjectData::BackupDatabase(bool AskFirst, const std::string& aDesc)
     TQuiet_Database quiet;
     Log("Info: Backing up Vantrel database.");
     try {
-        const std::string chosen = hooks.Ask_Backup_Description(BackupFolder() + Name() + ".zip", aDesc);
+        const std::string chosen = hooks.Ask_Backup_Description(Proj.BackupFolder() + Proj.Name() + ".zip", aDesc);
         if (chosen.empty()) return answer;
         TZipEvents events;
         TZip_Component zip;
-        Prepare_Add(zip, events, Exclude_Trailing_Separator(fFolder), chosen);
-        zip.FSpecArgs = Database_Backup_Contents(fFolder);
-        Check_Path_Limit(fFolder);
+        Prepare_Add(zip, events, Exclude_Trailing_Separator(Proj.Folder()), chosen);
+        zip.FSpecArgs = Database_Backup_Contents(Proj.Folder());
+        Check_Path_Limit(Proj.Folder());
         if (zip.Add() != 0) {
             Log(Format_Args("Zip Compression: \r\n%s (%d)", {zip.ErrMessage(), zip.ErrCode()}));
         } else if (!server) {
@@ -222,10 +222,10 @@ int TProjectData::BackupDatabase(bool AskFirst, const std::string& aDesc)
     return answer;
 }
 
-void TProjectData::BackupProject(const std::string& Filename)
+void BackupProject(TProjectData& Proj, const std::string& Filename)
 {
     std::string target = Filename;
-    if (Same_Text(Include_Trailing_Separator(Extract_File_Path(target)), Include_Trailing_Separator(fFolder))) {
+    if (Same_Text(Include_Trailing_Separator(Extract_File_Path(target)), Include_Trailing_Separator(Proj.Folder()))) {
         const TModalResult r =
             Message_Dlg("The backup folder is the same as this project. Would you like to send this backup to anonther folder?",
                         mtConfirmation, {mbYes, mbNo, mbCancel});
@@ -254,10 +254,10 @@ void TProjectData::BackupProject(const std::string& Filename)
         }
         TZipEvents events;
         TZip_Component zip;
-        Prepare_Add(zip, events, Exclude_Trailing_Separator(fFolder), target);
+        Prepare_Add(zip, events, Exclude_Trailing_Separator(Proj.Folder()), target);
         try {
-            zip.FSpecArgs = Project_Contents(fFolder);
-            Check_Path_Limit(fFolder);
+            zip.FSpecArgs = Project_Contents(Proj.Folder());
+            Check_Path_Limit(Proj.Folder());
             if (zip.Add() != 0) {
                 Log(Format_Args("Zip Compression: \r\n%s (%d)", {zip.ErrMessage(), zip.ErrCode()}));
             } else if (!server) {
@@ -273,14 +273,14 @@ void TProjectData::BackupProject(const std::string& Filename)
     }
 }
 
-void TProjectData::RestoreDatabase()
+void RestoreDatabase(TProjectData& Proj)
 {
     const TProject_Backup_Hooks& hooks = Hooks_Store();
     if (!hooks.Select_Backup_To_Restore || !hooks.Ask_Pre_Restore_Backup) {
         Log("Error: The backup catalogue windows are not built yet.");
         return;
     }
-    const std::string backups = BackupFolder();
+    const std::string backups = Proj.BackupFolder();
     const std::string chosen = hooks.Select_Backup_To_Restore(backups);
     if (chosen.empty()) return;
     // Only a zip of the backup folder itself: a catalogue name may not lead elsewhere.
@@ -291,7 +291,8 @@ void TProjectData::RestoreDatabase()
         return;
     }
     IProjectOpener* db = Project_Opener();
-    if (!db) {
+    IProject_Files* files = Project_Files();
+    if (!db || !files) {
         Log("Error: No project database is open.");
         return;
     }
@@ -311,28 +312,29 @@ void TProjectData::RestoreDatabase()
     }
     const TModalResult pre = hooks.Ask_Pre_Restore_Backup(chosen);
     if (pre == mrCancel) return;
-    if (pre == mrYes) BackupDatabase(false, "");
+    if (pre == mrYes) BackupDatabase(Proj, false, "");
     Log("Info: Restoring Vantrel database from: \r\n  " + chosen);
 
-    const std::string dictionary = db->Dictionary_Folder().empty() ? fFolder + "System/" : db->Dictionary_Folder();
+    const std::string dictionary =
+        files->Dictionary_Folder().empty() ? Proj.Folder() + "System/" : files->Dictionary_Folder();
     const std::vector<std::string> params = db->Connection_Params();
-    db->Close_Connection();
-    db->Close_Dictionary();
-    const std::string ini = fIniFile ? fIniFile->FileName() : fFolder + "System/Project.ini";
-    FreeIni();
-    zip.ExtrBaseDir = Exclude_Trailing_Separator(fFolder);
+    files->Close_Connection();
+    files->Close_Dictionary();
+    const std::string ini = Proj.Ini() ? Proj.Ini()->FileName() : Proj.Folder() + "System/Project.ini";
+    Proj.FreeIni();
+    zip.ExtrBaseDir = Exclude_Trailing_Separator(Proj.Folder());
     if (zip.Extract() != 0) Log(Format_Args("Error: Zip Compression Error: \r\n%s", {zip.ErrMessage()}));
 
     db->Suspend_Notifications();
     db->Detach_After_Connect();
     try {
-        Open_Ini(ini);
-        SaveParams(params);
-        if (!db->Test_Dictionary_Upgrade(dictionary)) db->Fix_Tables_For_Unicode(dictionary);
-        db->Open_Dictionary(dictionary, false, ExecuteScripts);
+        Proj.Open_Ini(ini);
+        Proj.SaveParams(params);
+        if (!files->Test_Dictionary_Upgrade(dictionary)) files->Fix_Tables_For_Unicode(dictionary);
+        db->Open_Dictionary(dictionary, false, Proj.ExecuteScripts);
         db->Connect();
-        CheckDatabaseVersion();
-        EnsureBoreholeManagerPages();
+        Proj.CheckDatabaseVersion();
+        Proj.EnsureBoreholeManagerPages();
     } catch (const std::exception& e) {
         Log(std::string("Error: ") + e.what());
     }
@@ -350,7 +352,7 @@ void TProjectData::RestoreDatabase()
     db->Resume_Notifications();
 }
 
-void TProjectData::ArchiveDatabase()
+void ArchiveDatabase(TProjectData&)
 {
     Log("Info: Archiving Vantrel...");
     TQuiet_Database quiet;

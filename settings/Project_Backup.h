@@ -1,6 +1,8 @@
 #pragma once
-// What the open project's zip copies of itself (TProjectData::BackupDatabase, BackupProject,
-// RestoreDatabase, ArchiveDatabase) need from the layers above: the backup catalogue's windows
+// The open project's zip copies of itself (BackupDatabase, BackupProject, RestoreDatabase,
+// ArchiveDatabase) and the moves of its folder (Move_Project_Folder, Rename_Project_Folder),
+// operations of the project object on its folder, its settings file and the database that the
+// opener registered. What they need from the layers above: the backup catalogue's windows
 // (the description of a new backup, the choice of a backup to restore, the pre-restore
 // question) and the main window, disabled while the database is closed. The start-up's install
 // routine sets them. An empty description or choice reports "Error: The ... is not built yet."
@@ -11,6 +13,7 @@
 // a local database (SQLite, Access), the database file; a restore takes only such a zip.
 
 #include "platform/Dialogs.h"
+#include "settings/ProjectDatabase.h"
 
 #include <functional>
 #include <string>
@@ -31,6 +34,64 @@ struct TProject_Backup_Hooks {
 // Installs the hooks; returns the ones they replace.
 TProject_Backup_Hooks Set_Project_Backup_Hooks(TProject_Backup_Hooks Hooks);
 const TProject_Backup_Hooks& Project_Backup_Hooks();
+
+class QObject;
+class TProjectData;
+
+// What the backups and moves ask of the database layer beyond the opener's steps of a folder
+// change; the borehole module's opener answers them too and registers itself here.
+class IProject_Files {
+public:
+    virtual ~IProject_Files() = default;
+    // Closes the connection alone, then the dictionary alone.
+    virtual void Close_Connection() = 0;
+    virtual void Close_Dictionary() = 0;
+    // The bare file names of the open dictionary's files and their folder (trailing '/'); empty
+    // while none is open.
+    virtual std::vector<std::string> Dictionary_Files() = 0;
+    virtual std::string Dictionary_Folder() = 0;
+    // Whether the folder's dictionary files are of the current kind; Fix_Tables_For_Unicode
+    // converts them when they are not.
+    virtual bool Test_Dictionary_Upgrade(const std::string& Folder) = 0;
+    virtual void Fix_Tables_For_Unicode(const std::string& Folder) = 0;
+};
+// The registered opener's answers, or null when it gives none.
+IProject_Files* Project_Files();
+
+// ---- the project's operations. Each closes the borehole database quietly (notifications
+// suspended, main window disabled) and reopens it in every case; zip errors are logged, never
+// raised.
+
+// Saves the units, then: a server database without AskFirst only shows the server notice (6);
+// otherwise AskBackupFirst decides (6, 7 or 2 is the result) and on 6 the dictionary files,
+// every "System/*Project.ini" and a local database file are zipped under the name that the
+// backup description gives (backup folder + Name + ".zip" proposed, aDesc the description).
+int BackupDatabase(TProjectData& Proj, bool AskFirst, const std::string& aDesc);
+// Zips every file under the project folder but zip files into Filename (".zip" forced); asks for
+// another folder when Filename lies in the project folder. A server database's tables would be
+// exported first: not built yet, so no zip is written for one.
+void BackupProject(TProjectData& Proj, const std::string& Filename);
+// Restores a backup chosen from the backup folder, offering a backup of the current files
+// first. A zip that is not a database backup of this project (see Restore_Refusal) or a choice
+// outside the backup folder is refused before anything is written. The current connection
+// parameters are kept.
+void RestoreDatabase(TProjectData& Proj);
+// The text archive of every table: refused while the multi-table export is not built.
+void ArchiveDatabase(TProjectData& Proj);
+// Sender (may be null) is asked first through QueryFormClose. Both close the project, keep a
+// local database's "Database" parameter pointing at its file and reopen the project at its new
+// place; on failure they reopen it where it was, with its own settings file (user prefix kept).
+// The move copies the folder under a chosen parent and deletes the original only when every
+// file arrived with its size.
+void Move_Project_Folder(TProjectData& Proj, QObject* Sender);
+// Renames the folder, a database file in it, the backups whose names start with the project
+// name and the database entry inside each backup.
+void Rename_Project_Folder(TProjectData& Proj, QObject* Sender);
+
+// The value of a connection parameter (name=value lines, names without case), or empty; and
+// its replacement (appended when missing).
+std::string Connection_Param_Value(const std::vector<std::string>& List, const std::string& Name);
+void Set_Connection_Param_Value(std::vector<std::string>& List, const std::string& Name, const std::string& Value);
 
 // The file-based engines, whose database file is part of a backup: SQLite and MS Access.
 bool Is_File_Database_Driver(const std::string& Driver);

@@ -63,15 +63,19 @@ std::string Folder_Copy_Mismatch(const std::string& Source, const std::string& C
     return ec ? Source : std::string();
 }
 
-void TProjectData::Reopen_After_Failure(const std::string& IniName, const std::vector<std::string>* Params)
+namespace {
+
+// The settings file, the dictionary and the database opened again on the project folder after a
+// failed move or rename (Params, when given, back into the connection first).
+void Reopen_After_Failure(TProjectData& Proj, const std::string& IniName, const std::vector<std::string>* Params)
 {
     IProjectOpener* db = Project_Opener();
     try {
-        if (db) db->Open_Dictionary(fFolder + "System/", false, ExecuteScripts);
-        Open_Ini(IniName);
+        if (db) db->Open_Dictionary(Proj.Folder() + "System/", false, Proj.ExecuteScripts);
+        Proj.Open_Ini(IniName);
         if (Params) {
             if (db) db->Set_Connection_Params(*Params);
-            SaveParams(*Params);
+            Proj.SaveParams(*Params);
         }
         if (db) db->Open_Database();
     } catch (const std::exception& e) {
@@ -79,15 +83,17 @@ void TProjectData::Reopen_After_Failure(const std::string& IniName, const std::v
     }
 }
 
-void TProjectData::Move_Project_Folder(QObject* Sender)
+}  // namespace
+
+void Move_Project_Folder(TProjectData& Proj, QObject* Sender)
 {
     if (Asked_Window_Refuses(Sender)) return;
-    const std::string parent = Extract_File_Path(Exclude_Trailing_Separator(fFolder));
+    const std::string parent = Extract_File_Path(Exclude_Trailing_Separator(Proj.Folder()));
     std::string chosen = parent;
     if (!Browse_Folder_Dialog("Select a parent folder to move this folder to ...", chosen)) return;
     chosen = Include_Trailing_Separator(chosen);
-    const std::string N = Name();
-    const std::string Old = fFolder;
+    const std::string N = Proj.Name();
+    const std::string Old = Proj.Folder();
     std::string New = chosen + N;
     if (Directory_Exists(New)) {
         Log("Warning: The destination folder already exists.\r\n" + New);
@@ -103,7 +109,7 @@ void TProjectData::Move_Project_Folder(QObject* Sender)
         Log("Warning: You cannot move to the same directory as you are using.\r\n" + New);
         return;
     }
-    if (!ValidateFolder(New)) return;
+    if (!Proj.ValidateFolder(New)) return;
     if (Message_Dlg(Format_Args("You are about to move your \"%s\" project to:\r\n%s\r\n\r\nAre you sure?", {N, New}),
                     mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
@@ -118,11 +124,11 @@ void TProjectData::Move_Project_Folder(QObject* Sender)
         const std::size_t at = Upper(database).find(Upper(Old));
         if (at != std::string::npos) database.replace(at, Old.size(), New);
         Set_Connection_Param_Value(moved, "Database", database);
-        SaveParams(moved);
+        Proj.SaveParams(moved);
         params_changed = true;
     }
-    const std::string ini = fIniFile ? fIniFile->FileName() : Old + "System/Project.ini";
-    FreeIni();
+    const std::string ini = Proj.Ini() ? Proj.Ini()->FileName() : Old + "System/Project.ini";
+    Proj.FreeIni();
     std::string failure;
     try {
         Copy_Folder(Old, New);
@@ -136,7 +142,7 @@ void TProjectData::Move_Project_Folder(QObject* Sender)
         Log("Error: The project folder could not be moved; " + Old + " is kept.\r\n" + failure);
         std::error_code ec;
         fs::remove_all(New, ec);
-        Reopen_After_Failure(ini, params_changed ? &saved : nullptr);
+        Reopen_After_Failure(Proj, ini, params_changed ? &saved : nullptr);
         return;
     }
     std::error_code ec;
@@ -145,22 +151,22 @@ void TProjectData::Move_Project_Folder(QObject* Sender)
         Log("Warning: The original folder could not be deleted now. \r\nYou will have to delete the empty folder later.\r\n" +
             ec.message());
     fs::current_path(chosen, ec);
-    SetFolder(chosen + N);
+    Proj.SetFolder(chosen + N);
 }
 
-void TProjectData::Rename_Project_Folder(QObject* Sender)
+void Rename_Project_Folder(TProjectData& Proj, QObject* Sender)
 {
     if (Asked_Window_Refuses(Sender)) return;
-    const std::string N = Name();
-    const std::string Old = fFolder;
-    const std::string P = Extract_File_Path(Exclude_Trailing_Separator(fFolder));
+    const std::string N = Proj.Name();
+    const std::string Old = Proj.Folder();
+    const std::string P = Extract_File_Path(Exclude_Trailing_Separator(Proj.Folder()));
     const std::string M = Trim(Input_Box("New name for this project", "Name", N));
     if (M.empty() || Same_Text(M, N)) return;
     if (Directory_Exists(P + M)) {
         Log("Error: Directory " + P + M + " already exists.");
         return;
     }
-    if (!ValidateFolder(P + M)) return;
+    if (!Proj.ValidateFolder(P + M)) return;
     IProjectOpener* db = Project_Opener();
     if (db) db->Close_Project();
     const bool file_based = db && Is_File_Database_Driver(db->Connection_Driver());
@@ -176,16 +182,16 @@ void TProjectData::Rename_Project_Folder(QObject* Sender)
             B2 = M + E;
             std::vector<std::string> renamed = saved;
             Set_Connection_Param_Value(renamed, "Database", P + M + "/" + B2);
-            SaveParams(renamed);
+            Proj.SaveParams(renamed);
             params_changed = true;
         }
     }
-    const std::string ini = fIniFile ? fIniFile->FileName() : Old + "System/Project.ini";
-    FreeIni();
+    const std::string ini = Proj.Ini() ? Proj.Ini()->FileName() : Old + "System/Project.ini";
+    Proj.FreeIni();
     const auto fail = [&](const std::string& Message) {
         const int code = errno;
         Log("Error: " + Message + (code != 0 ? "\r\n" + std::string(std::strerror(code)) : std::string()));
-        Reopen_After_Failure(ini, params_changed ? &saved : nullptr);
+        Reopen_After_Failure(Proj, ini, params_changed ? &saved : nullptr);
     };
     Log("Info: Renaming Directory: " + P + N + "\r\n" + "  to: " + P + M);
     errno = 0;
@@ -238,5 +244,5 @@ void TProjectData::Rename_Project_Folder(QObject* Sender)
     }
     fs::current_path(folder, ec);
     if (Directory_Exists(P + N)) fs::remove(P + N, ec);
-    SetFolder(P + M);
+    Proj.SetFolder(P + M);
 }

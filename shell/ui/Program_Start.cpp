@@ -6,7 +6,6 @@
 #include "core/TextHelpers.h"
 #include "core/UI_Hooks.h"
 #include "database/DictData.h"
-#include "commands/Executor_Services.h"
 #include "commands/ui/Launch_Form.h"
 #include "database/NewProjectWizard.h"
 #include "database/VnDmF.h"
@@ -143,12 +142,8 @@ void Install_Startup_Services()
         Project->Notify_Dims_Changed();
     };
     Set_Item_Dialogs(std::move(items));
-    // The open project's database backup, for the commands and for the reprojection; the
-    // catalogue's windows are the import windows' (installed above), the main window is ours.
-    TExecutor_Services& executor = Executor_Services();
-    executor.Backup_Database = [](bool AskFirst, const std::string& Description) {
-        return Project ? Project->BackupDatabase(AskFirst, Description) : static_cast<int>(mrCancel);
-    };
+    // The open project's backups: the catalogue's windows are the import windows' (installed
+    // above), the main window is ours.
     TProject_Backup_Hooks backups = Project_Backup_Hooks();
     backups.Enable_Main_Window = [](bool Enabled) {
         if (QWidget* w = Main_Window()) w->setEnabled(Enabled);
@@ -159,7 +154,7 @@ void Install_Startup_Services()
     // windows installed; the Borehole Manager's refresh is a later unit's.
     TProject_System_Hooks system = Project_System_Hooks();
     system.Units_Window = Ask_Project_Units;
-    system.Backup_Database = [] { return Project && Project->BackupDatabase(true, "") != mrCancel; };
+    system.Backup_Database = [] { return Project && BackupDatabase(*Project, true, "") != mrCancel; };
     system.Reproject_XY_Arrays = [](std::vector<double>& X, std::vector<double>& Y, std::string& Message) {
         return Reproject_XY_Arrays(X, Y, Message);
     };

@@ -7,6 +7,7 @@
 #include "tests/database/Project_Folder_Env.h"
 #include "tests/common/Outside_Tools.h"
 
+#include "core/TextHelpers.h"
 #include "platform/DialogScript.h"
 #include "settings/Project_Backup.h"
 #include "settings/Zip_Events.h"
@@ -96,7 +97,7 @@ TEST_F(ProjectBackup, DatabaseBackupHoldsDictionarySettingsAndDatabase)
     const std::string folder = Open_Project("Site");
     Write_Bytes(folder + "System/Ann_Project.ini", "[GENERAL]\n");
     Write_Bytes(folder + "notes.txt", "not part of a database backup");
-    EXPECT_EQ(proj->BackupDatabase(false, "before the import"), mrYes);
+    EXPECT_EQ(BackupDatabase(*proj, false, "before the import"), mrYes);
 
     ASSERT_EQ(proposals.size(), 1u);
     EXPECT_EQ(proposals[0], folder + "Backup/Site.zip|before the import");
@@ -123,9 +124,9 @@ TEST_F(ProjectBackup, AnswersNoAndCancelMakeNothing)
     {
         TScriptedDialogs dialogs;
         dialogs.Expect(TDialogKind::dkMessage, "would you like to backup", mrNo);
-        EXPECT_EQ(proj->BackupDatabase(true, ""), mrNo);
+        EXPECT_EQ(BackupDatabase(*proj, true, ""), mrNo);
         dialogs.Expect(TDialogKind::dkMessage, "would you like to backup", mrCancel);
-        EXPECT_EQ(proj->BackupDatabase(true, ""), mrCancel);
+        EXPECT_EQ(BackupDatabase(*proj, true, ""), mrCancel);
         dialogs.Verify();
     }
     EXPECT_TRUE(proposals.empty());
@@ -138,7 +139,7 @@ TEST_F(ProjectBackup, RestoreRoundTripGivesTheDatabaseBack)
     REQUIRE_TOOL("sqlite3");
     const std::string folder = Open_Project("Site");
     const std::string db = folder + "Site.sqlite";
-    proj->BackupDatabase(false, "");
+    BackupDatabase(*proj, false, "");
     dm->dmConnection.Close();
     const std::string before = Dump(db);
     Sql_On(db, "INSERT INTO Location (Name, Easting, Northing, Elevation, TotalDepth) VALUES ('Late', 1, 2, 3, 4)");
@@ -147,7 +148,7 @@ TEST_F(ProjectBackup, RestoreRoundTripGivesTheDatabaseBack)
     dm->OpenDataBase();
 
     chosen = folder + "Backup/Site.zip";
-    proj->RestoreDatabase();
+    RestoreDatabase(*proj);
 
     EXPECT_TRUE(Run_Log_Has("Info: Restoring Vantrel database from: \r\n  " + chosen));
     EXPECT_TRUE(dm->dmConnection.Connected());
@@ -163,7 +164,7 @@ TEST_F(ProjectBackup, RestoreRefusesForeignZipsAndNamesOutsideTheBackupFolder)
 {
     REQUIRE_TOOL("sqlite3");
     const std::string folder = Open_Project("Site");
-    proj->BackupDatabase(false, "");
+    BackupDatabase(*proj, false, "");
     const std::string good = folder + "Backup/Site.zip";
     Write_Bytes(folder + "Backup/evil.txt", "evil");
     Write_Bytes(folder + "Backup/Other.sqlite", "not the database");
@@ -194,7 +195,7 @@ TEST_F(ProjectBackup, RestoreRefusesForeignZipsAndNamesOutsideTheBackupFolder)
     for (const std::string& zip : cases) {
         chosen = zip;
         log.Lines.clear();
-        proj->RestoreDatabase();
+        RestoreDatabase(*proj);
         EXPECT_TRUE(log.Has("Error: ")) << zip;
         EXPECT_FALSE(log.Has("Info: Restoring Vantrel database")) << zip;
         EXPECT_FALSE(File_Exists(tmp.dir() + "data/evil.txt") || File_Exists(folder + "System/Deep/evil.txt") ||
@@ -223,14 +224,14 @@ TEST_F(ProjectBackup, PathLimitAndTheArchiveNotBuiltYet)
     proj->SetFolder(long_folder);
     ASSERT_EQ(proj->Folder(), long_folder);
     log.Lines.clear();
-    proj->BackupDatabase(false, "");
+    BackupDatabase(*proj, false, "");
     EXPECT_TRUE(log.Has("Error: The file path is longer than Windows allows (260 chars). - unable to create the backup zip file."))
         << Log_Text();
     EXPECT_FALSE(File_Exists(long_folder + "Backup/" + name + ".zip"));
     EXPECT_TRUE(dm->dmConnection.Connected());
 
     log.Lines.clear();
-    proj->ArchiveDatabase();
+    ArchiveDatabase(*proj);
     EXPECT_TRUE(log.Has("Error: The multi-table export is not built yet.")) << Log_Text();
     EXPECT_TRUE(log.Has("Warning: Archive operation aborted"));
     std::vector<std::string> zips;
@@ -244,17 +245,17 @@ TEST_F(ProjectBackup, PreRestoreCancelChangesNothingAndYesBacksUpFirst)
 {
     const std::string folder = Open_Project("Site");
     backup_name = "First.zip";
-    proj->BackupDatabase(false, "");
+    BackupDatabase(*proj, false, "");
     chosen = folder + "Backup/First.zip";
     pre_restore = mrCancel;
     proposals.clear();
     log.Lines.clear();
-    proj->RestoreDatabase();
+    RestoreDatabase(*proj);
     EXPECT_TRUE(proposals.empty());
     EXPECT_FALSE(log.Has("Info: Restoring"));
     pre_restore = mrYes;
     backup_name = "Second.zip";
-    proj->RestoreDatabase();
+    RestoreDatabase(*proj);
     EXPECT_EQ(proposals.size(), 1u);
     EXPECT_TRUE(File_Exists(folder + "Backup/Second.zip"));
     EXPECT_TRUE(log.Has("Info: Restoring Vantrel database from: \r\n  " + chosen));
@@ -265,7 +266,7 @@ TEST_F(ProjectBackup, RenameChangesOnlyBackupNameStartsAndTheDatabaseEntry)
 {
     const std::string folder = Open_Project("Site");
     backup_name = "Site_2024.zip";
-    proj->BackupDatabase(false, "");
+    BackupDatabase(*proj, false, "");
     fs::copy_file(folder + "Backup/Site_2024.zip", folder + "Backup/Website_2024.zip");
     const std::string parent = Extract_File_Path(Exclude_Trailing_Separator(folder));
     dna->Set_Batch_Mode(false);
@@ -273,10 +274,10 @@ TEST_F(ProjectBackup, RenameChangesOnlyBackupNameStartsAndTheDatabaseEntry)
         TScriptedDialogs dialogs;
         // The same name in another case changes nothing.
         dialogs.Expect(TDialogKind::dkInput, "New name for this project", TDialogAnswer{mrOk, false, " SITE "});
-        proj->Rename_Project_Folder(nullptr);
+        Rename_Project_Folder(*proj, nullptr);
         EXPECT_EQ(proj->Folder(), folder);
         dialogs.Expect(TDialogKind::dkInput, "New name for this project", TDialogAnswer{mrOk, false, "Mine"});
-        proj->Rename_Project_Folder(nullptr);
+        Rename_Project_Folder(*proj, nullptr);
         dialogs.Verify();
     }
     const std::string mine = parent + "Mine/";
@@ -298,7 +299,7 @@ TEST_F(ProjectBackup, RenameChangesOnlyBackupNameStartsAndTheDatabaseEntry)
     // The renamed backup restores over the renamed project.
     chosen = mine + "Backup/Mine_2024.zip";
     log.Lines.clear();
-    proj->RestoreDatabase();
+    RestoreDatabase(*proj);
     EXPECT_TRUE(log.Has("Info: Restoring Vantrel database from")) << Log_Text();
 }
 
@@ -314,7 +315,7 @@ TEST_F(ProjectBackup, FailedRenameReopensTheProjectsOwnSettingsFile)
     {
         TScriptedDialogs dialogs;
         dialogs.Expect(TDialogKind::dkInput, "New name for this project", TDialogAnswer{mrOk, false, "Mine"});
-        proj->Rename_Project_Folder(nullptr);
+        Rename_Project_Folder(*proj, nullptr);
         dialogs.Verify();
     }
     EXPECT_TRUE(Run_Log_Has("Renaming Database FAILED"));
@@ -340,11 +341,11 @@ TEST_F(ProjectBackup, MoveCopiesThenDeletesAndRefusesSubfolders)
     {
         TScriptedDialogs dialogs;
         dialogs.Expect(TDialogKind::dkFolder, "Select a parent folder", TDialogAnswer{mrOk, false, inside});
-        proj->Move_Project_Folder(nullptr);
+        Move_Project_Folder(*proj, nullptr);
         EXPECT_TRUE(Run_Log_Has("The destination folder is a subfolder of the source folder."));
         dialogs.Expect(TDialogKind::dkFolder, "Select a parent folder", TDialogAnswer{mrOk, false, other});
         dialogs.Expect(TDialogKind::dkMessage, "You are about to move your \"Site\" project", mrYes);
-        proj->Move_Project_Folder(nullptr);
+        Move_Project_Folder(*proj, nullptr);
         dialogs.Verify();
     }
     const std::string moved = other + "/Site/";
@@ -408,4 +409,41 @@ TEST(Project_Backup_Rules, RenamedBackupNamesAndCopyComparison)
     EXPECT_EQ(Folder_Copy_Mismatch(a, b), "sub/y.txt") << "a missing copy";
     fs::create_directories(b + "/sub/y.txt");
     EXPECT_EQ(Folder_Copy_Mismatch(a, b), "sub/y.txt") << "a folder in its place";
+}
+
+TEST_F(ProjectBackup, ProjectBackupHoldsEveryFileButZips)
+{
+    REQUIRE_TOOL("unzip");
+    const std::string folder = Open_Project("Site");
+    BackupDatabase(*proj, false, "");
+    fs::create_directories(folder + "Reports");
+    Write_Bytes(folder + "Reports/summary.txt", "a report");
+    Write_Bytes(folder + "Earlier.ZIP", "an earlier zip");
+    dna->Set_Batch_Mode(false);
+    {
+        // Into the project folder itself, answered No: the zip stays there.
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "The backup folder is the same as this project.", mrNo);
+        BackupProject(*proj, folder + "Whole.txt");
+        dialogs.Verify();
+    }
+    const std::string zip = folder + "Whole.zip";
+    ASSERT_TRUE(File_Exists(zip)) << Log_Text();
+    const TShellResult test = Run_Program("unzip", {"-t", QString::fromStdString(zip)});
+    EXPECT_EQ(test.exitCode, 0) << test.out << test.err;
+    const auto names = Entries(zip);
+    for (const char* name : {"Site.sqlite", "System/Project.ini", "System/Table.xml", "Reports/summary.txt"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    for (const std::string& name : names) EXPECT_FALSE(Same_Text(Extract_File_Ext(name), ".zip")) << name;
+    EXPECT_TRUE(Run_Log_Has("Info: A backup was saved as : \r\n    " + zip));
+    EXPECT_TRUE(Run_Log_Has("Done backing up the Vantrel project."));
+    EXPECT_TRUE(dm->dmConnection.Connected());
+    {
+        TScriptedDialogs dialogs;
+        dialogs.Expect(TDialogKind::dkMessage, "The backup folder is the same as this project.", mrCancel);
+        BackupProject(*proj, folder + "Again.zip");
+        dialogs.Verify();
+    }
+    EXPECT_FALSE(File_Exists(folder + "Again.zip"));
+    EXPECT_TRUE(Run_Log_Has("Info: Back up of Vantrel project Canceled."));
 }
