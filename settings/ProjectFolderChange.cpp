@@ -34,7 +34,7 @@ std::string Connection_Param_Value(const std::vector<std::string>& list, const s
     return std::string();
 }
 
-void Set_Connection_Param_Value(std::vector<std::string>& list, const std::string& name, const std::string& value)
+void Store_Connection_Param_Value(std::vector<std::string>& list, const std::string& name, const std::string& value)
 {
     for (std::string& line : list) {
         const std::size_t eq = line.find('=');
@@ -239,8 +239,8 @@ void TFolderChange::Open_New(const std::string&)
             proj_.ExecuteScripts = desc.ExecuteScripts;
             proj_.DataSourceFixed = desc.DataSourceFixed;
             proj_.LoginOverride = desc.LoginOverride;
-            if (proj_.LoginOverride & 1) Set_Connection_Param_Value(list_, "User_Name", proj_.UserId);
-            if (proj_.LoginOverride & 2) Set_Connection_Param_Value(list_, "Password", proj_.Password);
+            if (proj_.LoginOverride & 1) Store_Connection_Param_Value(list_, "User_Name", proj_.UserId);
+            if (proj_.LoginOverride & 2) Store_Connection_Param_Value(list_, "Password", proj_.Password);
         }
     }
 
@@ -322,7 +322,7 @@ void TFolderChange::LocateDatabaseFile(const std::vector<std::string>& extension
             const std::string candidate = P + N + e;
             D = candidate;
             if (File_Exists(candidate)) {
-                Set_Connection_Param_Value(list_, "Database", candidate);
+                Store_Connection_Param_Value(list_, "Database", candidate);
                 return;
             }
         }
@@ -371,7 +371,7 @@ void TFolderChange::Connection_Params()
             const std::vector<std::string> chosen = wizard_ ? wizard_->Connection_Params() : std::vector<std::string>();
             if (!chosen.empty()) {
                 list_ = chosen;
-                Set_Connection_Param_Value(list_, "Database", databaseName_);
+                Store_Connection_Param_Value(list_, "Database", databaseName_);
             } else if (sql) {
                 list_ = {"Database=" + databaseName_, "Server=" + server_, "OSAuthent=Yes", "DriverId=MSSQL",
                          "Application=" + (DNA ? DNA->VNName() : std::string("Vantrel"))};
@@ -393,14 +393,14 @@ void TFolderChange::Connection_Params()
         const std::string D = Connection_Param_Value(list_, "Database");
         if (Ends_With_Text(D, ".sdb")) {
             const std::string renamed = D.substr(0, D.size() - 4) + ".sqlite";
-            Set_Connection_Param_Value(list_, "Database", renamed);
+            Store_Connection_Param_Value(list_, "Database", renamed);
             if (File_Exists(D)) {
                 std::error_code ec;
                 if (File_Exists(renamed)) ec = std::make_error_code(std::errc::file_exists);
                 else std::filesystem::rename(D, renamed, ec);
                 if (ec) {
                     Log("Warning: Could not rename \"" + D + "\" to \"" + renamed + "\": " + ec.message());
-                    Set_Connection_Param_Value(list_, "Database", D);
+                    Store_Connection_Param_Value(list_, "Database", D);
                 }
             }
             db_.Set_Connection_Params(list_);

@@ -91,7 +91,7 @@ void Rename_Project_Folder(TProjectData& Proj, QObject* Sender);
 // The value of a connection parameter (name=value lines, names without case), or empty; and
 // its replacement (appended when missing).
 std::string Connection_Param_Value(const std::vector<std::string>& List, const std::string& Name);
-void Set_Connection_Param_Value(std::vector<std::string>& List, const std::string& Name, const std::string& Value);
+void Store_Connection_Param_Value(std::vector<std::string>& List, const std::string& Name, const std::string& Value);
 
 // The file-based engines, whose database file is part of a backup: SQLite and MS Access.
 bool Is_File_Database_Driver(const std::string& Driver);

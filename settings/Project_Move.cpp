@@ -123,7 +123,7 @@ void Move_Project_Folder(TProjectData& Proj, QObject* Sender)
         std::string database = Connection_Param_Value(moved, "Database");
         const std::size_t at = Upper(database).find(Upper(Old));
         if (at != std::string::npos) database.replace(at, Old.size(), New);
-        Set_Connection_Param_Value(moved, "Database", database);
+        Store_Connection_Param_Value(moved, "Database", database);
         Proj.SaveParams(moved);
         params_changed = true;
     }
@@ -181,7 +181,7 @@ void Rename_Project_Folder(TProjectData& Proj, QObject* Sender)
         if (D.find(Old) != std::string::npos) {
             B2 = M + E;
             std::vector<std::string> renamed = saved;
-            Set_Connection_Param_Value(renamed, "Database", P + M + "/" + B2);
+            Store_Connection_Param_Value(renamed, "Database", P + M + "/" + B2);
             Proj.SaveParams(renamed);
             params_changed = true;
         }

@@ -250,12 +250,14 @@ TEST(Program_Command_Declarations, EveryNumberMatchesTheSnapshot)
 }
 
 // A registered command shows its options window, so it declares pages; these run without one
-// (direct actions and the internal frame commands of animations), as they did before their
-// families declared their pages.
+// (direct actions, the internal frame commands of animations, the archive, the database backup
+// item of playlists and the restore, which ask through their own windows), as they did before
+// their families declared their pages.
 TEST(Program_Command_Declarations, EveryRegisteredCommandDeclaresItsPages)
 {
     const TProgram_Registry program;
-    const std::vector<int> without_window = {125, 138, 163, 457, 502, 590, 658, 660, 661, 756, 891, 899, 901, 903, 908, 989};
+    const std::vector<int> without_window = {83,  88,  125, 138, 163, 457, 502, 590, 597, 658,
+                                             660, 661, 756, 891, 899, 901, 903, 908, 989};
     for (int n : Command_Registry().Commands()) {
         const bool listed = std::find(without_window.begin(), without_window.end(), n) != without_window.end();
         EXPECT_EQ(Command_Registry().Pages_Of(n) != nullptr, !listed) << n;
