@@ -136,7 +136,17 @@ void Prepare_Add(TZip_Component& Zip, TZipEvents& Events, const std::string& Roo
     Zip.ZipFileName = Change_File_Ext(Archive, ".zip");
 }
 
-const char* const Server_Backup_Notice = "The database must be backed up through the database server.";
+// Runs the add and logs its outcome; the two backups indent the archive name differently.
+void Add_Logged(TZip_Component& Zip, bool Server, const std::string& Indent, const std::string& Server_Indent)
+{
+    if (Zip.Add() != 0)
+        Log(Format_Args("Zip Compression: \r\n%s (%d)", {Zip.ErrMessage(), Zip.ErrCode()}));
+    else if (!Server)
+        Log("Info: A backup was saved as : \r\n" + Indent + Zip.ZipFileName);
+    else
+        Log("Info: Vantrel data dictionary and settings were backed up and saved as : \r\n" + Server_Indent +
+            Zip.ZipFileName + "\r\nThe database must be backed up through the database server.");
+}
 
 }  // namespace
 
@@ -208,14 +218,7 @@ int BackupDatabase(TProjectData& Proj, bool AskFirst, const std::string& aDesc)
         Prepare_Add(zip, events, Exclude_Trailing_Separator(Proj.Folder()), chosen);
         zip.FSpecArgs = Database_Backup_Contents(Proj.Folder());
         Check_Path_Limit(Proj.Folder());
-        if (zip.Add() != 0) {
-            Log(Format_Args("Zip Compression: \r\n%s (%d)", {zip.ErrMessage(), zip.ErrCode()}));
-        } else if (!server) {
-            Log("Info: A backup was saved as : \r\n  " + zip.ZipFileName);
-        } else {
-            Log("Info: Vantrel data dictionary and settings were backed up and saved as : \r\n  " + zip.ZipFileName +
-                "\r\n" + Server_Backup_Notice);
-        }
+        Add_Logged(zip, server, "  ", "  ");
     } catch (const std::exception& e) {
         Log(std::string("Error: ") + e.what() + " - unable to create the backup zip file.");
     }
@@ -258,14 +261,7 @@ void BackupProject(TProjectData& Proj, const std::string& Filename)
         try {
             zip.FSpecArgs = Project_Contents(Proj.Folder());
             Check_Path_Limit(Proj.Folder());
-            if (zip.Add() != 0) {
-                Log(Format_Args("Zip Compression: \r\n%s (%d)", {zip.ErrMessage(), zip.ErrCode()}));
-            } else if (!server) {
-                Log("Info: A backup was saved as : \r\n    " + zip.ZipFileName);
-            } else {
-                Log("Info: Vantrel data dictionary and settings were backed up and saved as : \r\n" + zip.ZipFileName +
-                    "\r\n" + Server_Backup_Notice);
-            }
+            Add_Logged(zip, server, "    ", "");
         } catch (const std::exception& e) {
             Log(Format_Args("Error: Unable to create the backup zip file \"" + zip.ZipFileName + "\".\r\n       %s", {e.what()}));
         }

@@ -57,6 +57,32 @@ bool Safe_Entry_Name(const std::string& name)
     return true;
 }
 
+// An archive on a memory buffer that outlives it, so that the finished bytes can be read back.
+struct TBuffer_Archive {
+    zip_source_t* Buffer = nullptr;
+    zip_t* Archive = nullptr;
+    ~TBuffer_Archive()
+    {
+        if (Archive) zip_discard(Archive);
+        if (Buffer) zip_source_free(Buffer);
+    }
+    // A new archive (Bytes null) or one on Bytes, which libzip then owns and frees; false with
+    // the reason when it cannot be opened.
+    bool Open(void* Bytes, std::size_t Size, int Flags, std::string& Reason)
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        Buffer = zip_source_buffer_create(Bytes, Size, Bytes ? 1 : 0, &error);
+        if (!Buffer) std::free(Bytes);
+        Archive = Buffer ? zip_open_from_source(Buffer, Flags, &error) : nullptr;
+        if (!Archive) Reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        if (!Archive) return false;
+        zip_source_keep(Buffer);
+        return true;
+    }
+};
+
 }  // namespace
 
 void TZip_Component::Fail(int code, const std::string& message)
@@ -90,28 +116,14 @@ int TZip_Component::Add()
         Fail(Zip_Error_Path, "The file path is longer than Windows allows (" + std::to_string(Max_Zip_Path) + " chars).");
         return FErrCode;
     }
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* za = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
-    if (!za) {
-        if (buffer) zip_source_free(buffer);
-        Fail(Zip_Error_Open, std::string("Unable to create the archive: ") + zip_error_strerror(&error));
-        zip_error_fini(&error);
+    TBuffer_Archive release;
+    std::string reason;
+    if (!release.Open(nullptr, 0, ZIP_TRUNCATE, reason)) {
+        Fail(Zip_Error_Open, "Unable to create the archive: " + reason);
         return FErrCode;
     }
-    zip_error_fini(&error);
-    // The buffer outlives the archive: the finished bytes are read back from it.
-    zip_source_keep(buffer);
-    struct TRelease {
-        zip_source_t* s;
-        zip_t* a;
-        ~TRelease()
-        {
-            if (a) zip_discard(a);
-            zip_source_free(s);
-        }
-    } release{buffer, za};
+    zip_t* za = release.Archive;
+    zip_source_t* buffer = release.Buffer;
 
     std::list<std::string> parts;  // libzip reads them when the archive closes
     std::set<std::string> entries;
@@ -165,7 +177,7 @@ int TZip_Component::Add()
             Fail(Zip_Error_Write, "Unable to write the archive: " + reason);
         return FErrCode;
     }
-    release.a = nullptr;
+    release.Archive = nullptr;
     if (!Write_Back(buffer)) return FErrCode;
     Report({zpEndOfBatch, 100, 0});
     return 0;
@@ -227,32 +239,17 @@ int TZip_Component::Rename(const std::string& Old_Name, const std::string& New_N
         Fail(Zip_Error_Open, "Unable to open " + ZipFileName);
         return FErrCode;
     }
-    zip_error_t error;
-    zip_error_init(&error);
     // The archive is edited in memory and written back whole, so a failure leaves it as it was.
-    // libzip owns the bytes: writing the archive back replaces them in the buffer.
     void* owned = std::malloc(bytes.size() ? bytes.size() : 1);
     if (owned) std::memcpy(owned, bytes.data(), bytes.size());
-    zip_source_t* buffer = owned ? zip_source_buffer_create(owned, bytes.size(), 1, &error) : nullptr;
-    if (!buffer) std::free(owned);
-    zip_t* za = buffer ? zip_open_from_source(buffer, 0, &error) : nullptr;
-    if (!za) {
-        if (buffer) zip_source_free(buffer);
-        Fail(Zip_Error_Open, "Unable to open " + ZipFileName + ": " + zip_error_strerror(&error));
-        zip_error_fini(&error);
+    TBuffer_Archive release;
+    std::string reason;
+    if (!owned || !release.Open(owned, bytes.size(), 0, reason)) {
+        Fail(Zip_Error_Open, "Unable to open " + ZipFileName + ": " + reason);
         return FErrCode;
     }
-    zip_error_fini(&error);
-    zip_source_keep(buffer);
-    struct TRelease {
-        zip_source_t* s;
-        zip_t* a;
-        ~TRelease()
-        {
-            if (a) zip_discard(a);
-            zip_source_free(s);
-        }
-    } release{buffer, za};
+    zip_t* za = release.Archive;
+    zip_source_t* buffer = release.Buffer;
     const zip_int64_t index = zip_name_locate(za, Old_Name.c_str(), 0);
     if (index < 0 || zip_file_rename(za, static_cast<zip_uint64_t>(index), New_Name.c_str(), ZIP_FL_ENC_UTF_8) < 0) {
         Fail(Zip_Error_Entry, "Unable to rename " + Old_Name + " in " + ZipFileName + ": " + zip_strerror(za));
@@ -262,7 +259,7 @@ int TZip_Component::Rename(const std::string& Old_Name, const std::string& New_N
         Fail(Zip_Error_Write, "Unable to write the archive: " + std::string(zip_strerror(za)));
         return FErrCode;
     }
-    release.a = nullptr;
+    release.Archive = nullptr;
     Write_Back(buffer);
     return FErrCode;
 }
