@@ -1,7 +1,7 @@
 #include "Zembra3D/DrawOBJ.h"
 
 #include "Zembra3D/Raster32.h"
-#include "Zembra3D/Zip_Events.h"
+#include "settings/Zip_Events.h"
 #include "core/Atomic_Output.h"
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"

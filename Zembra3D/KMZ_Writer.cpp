@@ -1,6 +1,6 @@
 #include "Zembra3D/KMZ_Writer.h"
 
-#include "Zembra3D/Zip_Events.h"
+#include "settings/Zip_Events.h"
 #include "core/Atomic_Output.h"
 #include "core/EnRasterTools.h"
 #include "core/File_Paths.h"

@@ -12,6 +12,8 @@
 #include "database/VnDmF.h"
 #include "platform/Dialogs.h"
 #include "settings/Logger.h"
+#include "settings/ProjectData.h"
+#include "settings/Project_Backup.h"
 #include "settings/Settings.h"
 #include "commands/Family_Registrar.h"
 
@@ -111,6 +113,22 @@ bool Playlist_Shortcut(TMaster_Compiler&)
     return true;
 }
 
+// The open project's backups run only on an open project.
+bool Project_Open()
+{
+    if (Project) return true;
+    Current_Logger->Add("Error: No project is open.");
+    return false;
+}
+
+bool Backup_Project(TMaster_Compiler&)
+{
+    if (!Project_Open()) return false;
+    if (const TExecutor_Services& s = Executor_Services(); s.Store_Main_Window_State) s.Store_Main_Window_State();
+    BackupProject(*Project, Read_Opt_Filename("GENERAL", "ZIP_FILE", ""));
+    return true;
+}
+
 bool Reset_Menu(TMaster_Compiler&)
 {
     if (!Reset_Menu_Settings()) return true;
@@ -147,6 +165,20 @@ void Register_Commands(TCommand_Registry& Registry)
     Registry.Register(Row({999}, [](TMaster_Compiler& Run, TCommand_Context&) { return Copy_File(Run); }));
     Registry.Register(Row({731}, [](TMaster_Compiler& Run, TCommand_Context&) { return Play_Sound(Run); }));
     Registry.Register(Row({966}, [](TMaster_Compiler& Run, TCommand_Context&) { return Playlist_Shortcut(Run); }));
+    Registry.Register(Row({83}, [](TMaster_Compiler&, TCommand_Context&) {
+        if (!Project_Open()) return false;
+        ArchiveDatabase(*Project);
+        return true;
+    }));
+    Registry.Register(Row({88}, [](TMaster_Compiler& Run, TCommand_Context&) {
+        return Run.BackupDatabase(false, Run.Output_Title) >= 0;
+    }));
+    Registry.Register(Row({597}, [](TMaster_Compiler&, TCommand_Context&) {
+        if (!Project_Open()) return false;
+        RestoreDatabase(*Project);
+        return true;
+    }));
+    Registry.Register(Row({961}, [](TMaster_Compiler& Run, TCommand_Context&) { return Backup_Project(Run); }));
     Declare_Commands(Registry);
 }
 

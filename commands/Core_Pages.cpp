@@ -136,6 +136,10 @@ void Declare_Commands(TCommand_Registry& Registry)
     Registry.Declare_Pages({954}, {
         {.Title = "Options", .Frame = F_Fault_Properties},
     });
+    Registry.Declare_Pages({961}, {
+        {.Title = "Backup Zip file", .Primary = "GENERAL", .Secondary = "ZIP_FILE", .Frame = F_Output_File,
+         .Parameter = "ZIP:Zip"},
+    });
     Registry.Declare_Pages({962}, {
         {.Title = "Options", .Frame = F_Fault_Properties},
         {.Title = "Elevations", .Frame = F_Min_Max, .Parameter = "FAULTS"},

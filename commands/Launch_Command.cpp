@@ -15,6 +15,7 @@
 #include "platform/Exceptions.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
+#include "settings/Project_Backup.h"
 #include "settings/Settings.h"
 #include "settings/VnDNA.h"
 
@@ -307,6 +308,16 @@ void Register_Launch_Actions()
     Register_Direct_Action(199, Add_Load_Datasheet_Item);
     Register_Direct_Action(493, Open_Existing_Datasheet);
     Register_Direct_Action(674, Report_Project_Users);
+    Register_Direct_Action(483, [](unsigned, TSuperGrid*) {
+        if (!Project) return false;
+        Move_Project_Folder(*Project, nullptr);
+        return true;
+    });
+    Register_Direct_Action(591, [](unsigned, TSuperGrid*) {
+        if (!Project) return false;
+        Rename_Project_Folder(*Project, nullptr);
+        return true;
+    });
 }
 
 bool Run_Command_Directly(unsigned Command, TSuperGrid* SuperGrid, const TMaster_Process_Proc& Process_Proc)

@@ -43,6 +43,16 @@ void TDmfProjectOpener::Close_Project()
     if (dmDict) dmDict->CloseDictionary();
 }
 
+void TDmfProjectOpener::Close_Connection()
+{
+    if (dm_.dmConnection.Connected()) dm_.dmConnection.Close();
+}
+
+void TDmfProjectOpener::Close_Dictionary()
+{
+    if (dmDict) dmDict->CloseDictionary();
+}
+
 void TDmfProjectOpener::Connect()
 {
     if (!dm_.dmConnection.Connected()) dm_.dmConnection.Open();
@@ -154,6 +164,23 @@ void TDmfProjectOpener::Open_Dictionary(const std::string& Folder, bool SkipTest
 {
     Dict().OpenDictionary(Folder, &dm_.dmConnection, SkipTest, ExecuteScripts);
 }
+
+std::vector<std::string> TDmfProjectOpener::Dictionary_Files()
+{
+    std::vector<std::string> names;
+    if (!Dictionary_Open()) return names;
+    Dict().GetCdFilenames(&names);
+    std::vector<std::string> bare;
+    for (const std::string& n : names)
+        if (!Trim(n).empty()) bare.push_back(Extract_File_Name(n));
+    return bare;
+}
+
+std::string TDmfProjectOpener::Dictionary_Folder() { return dmDict ? dmDict->CurrentPath() : std::string(); }
+
+bool TDmfProjectOpener::Test_Dictionary_Upgrade(const std::string& Folder) { return Dict().TestDictionaryUpgrade(Folder); }
+
+void TDmfProjectOpener::Fix_Tables_For_Unicode(const std::string& Folder) { Dict().FixTablesForUnicode(Folder); }
 
 bool TDmfProjectOpener::Dictionary_Open() { return dmDict && dmDict->cdTable.Active(); }
 

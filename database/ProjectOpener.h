@@ -5,11 +5,12 @@
 // owns one and registers it when it is the program's module.
 
 #include "settings/ProjectDatabase.h"
+#include "settings/Project_Backup.h"
 
 class Tdmf;
 class TdmDict;
 
-class TDmfProjectOpener : public IProjectOpener {
+class TDmfProjectOpener : public IProjectOpener, public IProject_Files {
 public:
     explicit TDmfProjectOpener(Tdmf& dm) : dm_(dm) {}
 
@@ -18,6 +19,8 @@ public:
     std::string Connection_Driver() override;
     std::string RDBMS_Name(const std::string& Driver) override;
     void Close_Project() override;
+    void Close_Connection() override;
+    void Close_Dictionary() override;
     void Connect() override;
     bool Database_Missing() override;
     bool Database_On_Server(const std::vector<std::string>& Params, const std::string& Catalog) override;
@@ -36,6 +39,10 @@ public:
     bool Dictionary_Exists(const std::string& Folder, std::string& Msg) override;
     void Copy_Master_Dictionary(const std::string& Folder) override;
     void Open_Dictionary(const std::string& Folder, bool SkipTest, bool ExecuteScripts) override;
+    std::vector<std::string> Dictionary_Files() override;
+    std::string Dictionary_Folder() override;
+    bool Test_Dictionary_Upgrade(const std::string& Folder) override;
+    void Fix_Tables_For_Unicode(const std::string& Folder) override;
     bool Dictionary_Open() override;
     int Dictionary_Version() override;
     void Update_Dictionary(bool ExecuteScripts) override;

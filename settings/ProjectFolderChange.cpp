@@ -2,6 +2,7 @@
 // with the rollback to the project that was open before.
 
 #include "settings/ProjectData.h"
+#include "settings/Project_Backup.h"
 
 #include "core/Conversions.h"
 #include "core/File_Paths.h"
@@ -24,13 +25,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-namespace {
-
-IProjectOpener* g_opener = nullptr;
-
-constexpr const char* kPromptForSource = "Prompt for Source";
-
-std::string Param_Value(const std::vector<std::string>& list, const std::string& name)
+std::string Connection_Param_Value(const std::vector<std::string>& list, const std::string& name)
 {
     for (const std::string& line : list) {
         const std::size_t eq = line.find('=');
@@ -39,7 +34,7 @@ std::string Param_Value(const std::vector<std::string>& list, const std::string&
     return std::string();
 }
 
-void Set_Param(std::vector<std::string>& list, const std::string& name, const std::string& value)
+void Store_Connection_Param_Value(std::vector<std::string>& list, const std::string& name, const std::string& value)
 {
     for (std::string& line : list) {
         const std::size_t eq = line.find('=');
@@ -50,6 +45,12 @@ void Set_Param(std::vector<std::string>& list, const std::string& name, const st
     }
     list.push_back(name + "=" + value);
 }
+
+namespace {
+
+IProjectOpener* g_opener = nullptr;
+
+constexpr const char* kPromptForSource = "Prompt for Source";
 
 bool Ends_With_Text(const std::string& text, const std::string& suffix)
 {
@@ -76,9 +77,9 @@ std::string Day_Text(int day)
 // empty for a server database or one that exists.
 std::string Missing_Local_Database(const TFolderDescription& desc)
 {
-    const std::string driver = Param_Value(desc.Params, "DriverID");
+    const std::string driver = Connection_Param_Value(desc.Params, "DriverID");
     if (!Same_Text(driver, "SQLite") && !Same_Text(driver, "MSAcc")) return std::string();
-    const std::string file = Param_Value(desc.Params, "Database");
+    const std::string file = Connection_Param_Value(desc.Params, "Database");
     return !Trim(file).empty() && !File_Exists(file) ? file : std::string();
 }
 
@@ -238,8 +239,8 @@ void TFolderChange::Open_New(const std::string&)
             proj_.ExecuteScripts = desc.ExecuteScripts;
             proj_.DataSourceFixed = desc.DataSourceFixed;
             proj_.LoginOverride = desc.LoginOverride;
-            if (proj_.LoginOverride & 1) Set_Param(list_, "User_Name", proj_.UserId);
-            if (proj_.LoginOverride & 2) Set_Param(list_, "Password", proj_.Password);
+            if (proj_.LoginOverride & 1) Store_Connection_Param_Value(list_, "User_Name", proj_.UserId);
+            if (proj_.LoginOverride & 2) Store_Connection_Param_Value(list_, "Password", proj_.Password);
         }
     }
 
@@ -314,14 +315,14 @@ void TFolderChange::GetNewDbSettings(const std::string& proposed, bool basedOnCu
 
 void TFolderChange::LocateDatabaseFile(const std::vector<std::string>& extensions)
 {
-    std::string D = Param_Value(list_, "Database");
+    std::string D = Connection_Param_Value(list_, "Database");
     const bool fixed = proj_.Ini() ? proj_.Ini()->ReadBool("GENERAL", "DATA_SOURCE_FIXED", true) : true;
     if (fixed && !Same_Text(With_Separator(Extract_File_Path(D)), P)) {
         for (const std::string& e : extensions) {
             const std::string candidate = P + N + e;
             D = candidate;
             if (File_Exists(candidate)) {
-                Set_Param(list_, "Database", candidate);
+                Store_Connection_Param_Value(list_, "Database", candidate);
                 return;
             }
         }
@@ -361,7 +362,7 @@ void TFolderChange::Connection_Params()
     if (list_.empty() || create_) {
         if (driver_ == "SQLite" || driver_ == "MSAcc") {
             if (list_.empty()) TProjectData::DefaultConnParams(list_, P, driver_);
-            if (!File_Exists(Param_Value(list_, "Database"))) create_ = true;
+            if (!File_Exists(Connection_Param_Value(list_, "Database"))) create_ = true;
         } else if (driver_ == "MSSQL" || driver_ == "PG") {
             const bool sql = driver_ == "MSSQL";
             if (Trim(server_).empty() || Same_Text(Trim(server_), "Undefined"))
@@ -370,7 +371,7 @@ void TFolderChange::Connection_Params()
             const std::vector<std::string> chosen = wizard_ ? wizard_->Connection_Params() : std::vector<std::string>();
             if (!chosen.empty()) {
                 list_ = chosen;
-                Set_Param(list_, "Database", databaseName_);
+                Store_Connection_Param_Value(list_, "Database", databaseName_);
             } else if (sql) {
                 list_ = {"Database=" + databaseName_, "Server=" + server_, "OSAuthent=Yes", "DriverId=MSSQL",
                          "Application=" + (DNA ? DNA->VNName() : std::string("Vantrel"))};
@@ -389,17 +390,17 @@ void TFolderChange::Connection_Params()
     if (driver == "SQLite") {
         LocateDatabaseFile({".sqlite", ".sdb"});
         db_.Set_Connection_Params(list_);
-        const std::string D = Param_Value(list_, "Database");
+        const std::string D = Connection_Param_Value(list_, "Database");
         if (Ends_With_Text(D, ".sdb")) {
             const std::string renamed = D.substr(0, D.size() - 4) + ".sqlite";
-            Set_Param(list_, "Database", renamed);
+            Store_Connection_Param_Value(list_, "Database", renamed);
             if (File_Exists(D)) {
                 std::error_code ec;
                 if (File_Exists(renamed)) ec = std::make_error_code(std::errc::file_exists);
                 else std::filesystem::rename(D, renamed, ec);
                 if (ec) {
                     Log("Warning: Could not rename \"" + D + "\" to \"" + renamed + "\": " + ec.message());
-                    Set_Param(list_, "Database", D);
+                    Store_Connection_Param_Value(list_, "Database", D);
                 }
             }
             db_.Set_Connection_Params(list_);
@@ -420,7 +421,7 @@ void TFolderChange::Create_Database()
     Log("Copying/Updating the Data Dictionary ...");
     const std::string templ = basedOn_ && wizard_ ? wizard_->Template_Folder() : std::string();
     db_.Create_Database(P, databaseName_.empty() ? N : databaseName_, templ, proj_.ExecuteScripts);
-    Log("  " + Param_Value(list_, "Database"));
+    Log("  " + Connection_Param_Value(list_, "Database"));
     proj_.SetDimDefaults();
     create_ = false;
     db_.Set_Data_Version(db_.Dictionary_Version());

@@ -88,6 +88,7 @@
 #include "plot2d/Zb_Project_Tables.h"
 #include "settings/Logger.h"
 #include "settings/ProjectData.h"
+#include "settings/Project_Backup.h"
 #include "settings/Standby.h"
 #include "settings/System_Tables.h"
 #include "settings/VnDNA.h"
@@ -373,6 +374,10 @@ void Install_Program_Services()
     // Each family registers its commands with their pages, features and columns, the executor's
     // and the outputs' hooks it serves and the extras it compiles.
     TExecutor_Services executor = Executor_Hooks();
+    // The open project's database backup, offered before the commands that change many records.
+    executor.Backup_Database = [](bool AskFirst, const std::string& Description) {
+        return Project ? BackupDatabase(*Project, AskFirst, Description) : static_cast<int>(mrCancel);
+    };
     TCommand_Registry registry;
     TFamily_Registrar family{registry, &executor, &outputs};
     for (const TProgram_Family& f : Program_Families()) f.Register(family);

@@ -5,7 +5,7 @@
 #include "Zembra3D/ui/Zb3D_Frame.h"
 
 #include "Zembra3D/Zb3D_File.h"
-#include "Zembra3D/Zip_Events.h"
+#include "settings/Zip_Events.h"
 #include "Zembra3D/ui/GLPanel.h"
 #include "core/File_Paths.h"
 #include "core/Logged_File_Ops.h"

@@ -201,10 +201,6 @@ void Declare_Commands(TCommand_Registry& Registry)
     Registry.Declare_Pages({949}, {
         {.Title = "Shape File", .Frame = F_Shape_Output},
     });
-    Registry.Declare_Pages({961}, {
-        {.Title = "Backup Zip file", .Primary = "GENERAL", .Secondary = "ZIP_FILE", .Frame = F_Output_File,
-         .Parameter = "ZIP:Zip"},
-    });
     Registry.Declare_Pages({970}, {
         {.Title = "Data Source", .Frame = F_Universal_Input, .Parameter = "AML_IMPORT"},
         {.Title = "Options", .Frame = F_AML_Import},

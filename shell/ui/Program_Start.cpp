@@ -19,6 +19,7 @@
 #include "settings/VnDNA.h"
 #include "plot2d/ui/Item_Dialogs.h"
 #include "settings/ProjectData.h"
+#include "settings/Project_Backup.h"
 #include "settings/Project_System_Change.h"
 #include "settings/ui/App_Windows.h"
 #include "settings/ui/Devavu.h"
@@ -141,11 +142,19 @@ void Install_Startup_Services()
         Project->Notify_Dims_Changed();
     };
     Set_Item_Dialogs(std::move(items));
+    // The open project's backups: the catalogue's windows are the import windows' (installed
+    // above), the main window is ours.
+    TProject_Backup_Hooks backups = Project_Backup_Hooks();
+    backups.Enable_Main_Window = [](bool Enabled) {
+        if (QWidget* w = Main_Window()) w->setEnabled(Enabled);
+    };
+    Set_Project_Backup_Hooks(std::move(backups));
     // The project's changes of its coordinate system: the wizard's units page, the coordinate
-    // subsystem's reprojection and the main window's summary, beside the rescan the windows
-    // installed; the backup and the Borehole Manager's refresh are later units'.
+    // subsystem's reprojection, the backup and the main window's summary, beside the rescan the
+    // windows installed; the Borehole Manager's refresh is a later unit's.
     TProject_System_Hooks system = Project_System_Hooks();
     system.Units_Window = Ask_Project_Units;
+    system.Backup_Database = [] { return Project && BackupDatabase(*Project, true, "") != mrCancel; };
     system.Reproject_XY_Arrays = [](std::vector<double>& X, std::vector<double>& Y, std::string& Message) {
         return Reproject_XY_Arrays(X, Y, Message);
     };

@@ -3,7 +3,7 @@
 // its next progress report and leaves the old archive, an over-long folder is refused, and an
 // entry that would leave the target folder is refused.
 
-#include "Zembra3D/Zip_Events.h"
+#include "settings/Zip_Events.h"
 #include "core/Cancellation.h"
 #include "settings/ui/Devavu.h"
 #include "tests/core/TempFolder.h"

@@ -250,12 +250,14 @@ TEST(Program_Command_Declarations, EveryNumberMatchesTheSnapshot)
 }
 
 // A registered command shows its options window, so it declares pages; these run without one
-// (direct actions, the internal frame commands of animations and the imports, whose wizards are
-// their windows), as they did before their families declared their pages.
+// (direct actions, the internal frame commands of animations, the archive, the database backup
+// item of playlists and the restore, which ask through their own windows, and the imports, whose
+// wizards are their windows), as they did before their families declared their pages.
 TEST(Program_Command_Declarations, EveryRegisteredCommandDeclaresItsPages)
 {
     const TProgram_Registry program;
-    std::vector<int> without_window = {125, 138, 163, 457, 502, 590, 658, 660, 661, 756, 891, 899, 901, 903, 908, 989};
+    std::vector<int> without_window = {83,  88,  125, 138, 163, 457, 502, 590, 597, 658,
+                                       660, 661, 756, 891, 899, 901, 903, 908, 989};
     for (int n : {32, 34, 171, 172, 173, 174, 176, 177, 247, 420, 422, 520, 810, 831, 832, 833, 834, 835, 837, 838, 870, 880,
                   881, 882, 1087, 1088})
         without_window.push_back(n);

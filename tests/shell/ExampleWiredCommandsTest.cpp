@@ -378,6 +378,7 @@ TEST_F(Example_Wired_Commands, BoreholeDatabaseRowsChangeTheDatabase)
     Define("CONV_LOC_FIELD", "CONV_DECIMALS", "4");
 
     // Without a database backup, the rows that back up first fail and change nothing.
+    Executor_Services().Backup_Database = nullptr;
     for (int command : {439, 752, 163, 756, 166}) {
         log.Lines.clear();
         EXPECT_FALSE(Run(command)) << command;
@@ -600,13 +601,12 @@ TEST_F(Example_Wired_Commands, TimeDataHistogramAndReport)
     EXPECT_NEAR(report["Maximum Value"].toDouble(), 14.25, 1e-9);
 }
 
-// Every command wired here has its row: a run never answers that it is not built yet, except
-// the database backup that the rows of backup-first commands wait for.
+// Every command wired here has its row: a run never answers that it is not built yet, the
+// rows of backup-first commands included (in batch mode the backup asks nothing and is skipped).
 TEST_F(Example_Wired_Commands, EveryWiredNumberHasARow)
 {
     const std::vector<int> numbers = {489, 588, 661, 658, 608, 226, 286, 310, 895, 255, 257, 270, 679, 894, 338, 439, 752, 163,
                                       756, 166, 205, 811, 590, 135, 196, 217, 330, 568, 60,  61,  62,  63,  662, 932, 785, 792};
-    const std::vector<int> backup_first = {439, 752, 163, 756, 166};
     Set_Dialog_Batch_Mode(true);
     TSuperGrid sheet(Datasheet_Personality);
     Output_Services().Main_Datasheet = [&] { return &sheet; };
@@ -618,13 +618,7 @@ TEST_F(Example_Wired_Commands, EveryWiredNumberHasARow)
         } catch (const std::exception& e) {
             ADD_FAILURE() << n << ": " << e.what();
         }
-        std::string text = Logged();
-        const bool backup = std::find(backup_first.begin(), backup_first.end(), n) != backup_first.end();
-        if (backup) {
-            const std::string line = "The database backup is not built yet.";
-            EXPECT_NE(text.find(line), std::string::npos) << n;
-            if (text.find(line) != std::string::npos) text.erase(text.find(line), line.size());
-        }
+        const std::string text = Logged();
         EXPECT_EQ(text.find("not built yet"), std::string::npos) << n << "\n" << text;
     }
 }

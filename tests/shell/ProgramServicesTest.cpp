@@ -331,7 +331,8 @@ TEST(Program_Services_Commands, TheFamiliesRegisterTheirRowsAtStartUp)
     for (int command : {66, 138, 302, 258, 264, 740, 965, 999, 57, 665, 1065, 1066, 1069, 93, 874, 1044})
         EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     EXPECT_TRUE(static_cast<bool>(Executor_Services().Restart_Program));
-    EXPECT_FALSE(static_cast<bool>(Executor_Services().Backup_Database));
+    EXPECT_TRUE(static_cast<bool>(Executor_Services().Backup_Database));
+    for (int command : {83, 88, 597, 961}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     for (int command : {1096, 748, 125, 502}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;
     // The grid-export family: its fifteen numbers and the automatic export after gridding.
     for (int command : {259, 269, 277, 1085}) EXPECT_NE(Command_Registry().Find(command), nullptr) << command;

@@ -127,8 +127,6 @@ const std::map<std::string, std::string>& Value_Setters()
 const std::map<std::string, std::string>& Later_Unit_Hooks()
 {
     static const std::map<std::string, std::string> later{
-        {"TExecutor_Services.Backup_Database", "the database backup"},
-        {"Set_Project_System_Hooks.Backup_Database", "the database backup"},
         {"TExecutor_Services.Borehole_Data_To_Ledger", "the borehole data reports"},
         {"TOutput_Services.Export_2D_File_To_DXF", "the DXF writer"},
         {"TOutput_Services.Zb2D_To_Metafile", "the metafile export"},

@@ -37,6 +37,7 @@
 #include "settings/Error_List.h"
 #include "settings/Program_Close.h"
 #include "settings/ProjectDatabase.h"
+#include "settings/Project_Backup.h"
 #include "settings/Project_System_Change.h"
 #include "settings/Standby.h"
 #include "settings/System_Tables.h"
@@ -90,6 +91,13 @@ void Add_Base_Hook_Parts(std::vector<THook_Part>& Parts, TVN&)
         add("Set_Project_System_Hooks.Scan_Project_Dimensions", static_cast<bool>(s.Scan_Project_Dimensions));
         add("Set_Project_System_Hooks.Update_Borehole_Manager", static_cast<bool>(s.Update_Borehole_Manager));
         add("Set_Project_System_Hooks.Update_Summary", static_cast<bool>(s.Update_Summary));
+    }
+    {
+        const TProject_Backup_Hooks s = Project_Backup_Hooks();
+        add("Set_Project_Backup_Hooks.Ask_Backup_Description", static_cast<bool>(s.Ask_Backup_Description));
+        add("Set_Project_Backup_Hooks.Select_Backup_To_Restore", static_cast<bool>(s.Select_Backup_To_Restore));
+        add("Set_Project_Backup_Hooks.Ask_Pre_Restore_Backup", static_cast<bool>(s.Ask_Pre_Restore_Backup));
+        add("Set_Project_Backup_Hooks.Enable_Main_Window", static_cast<bool>(s.Enable_Main_Window));
     }
     {
         const TUI_Hooks s = Swapped_Out(Set_UI_Hooks);

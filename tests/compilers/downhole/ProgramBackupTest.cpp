@@ -1,5 +1,5 @@
-// The program itself on a copy of the example: with no database backup to run first, the point
-// resampling fails the playlist with the backup's line and leaves the output track as it was.
+// The program itself on a copy of the example: the point resampling backs up first, which a
+// playlist run skips without asking, and then replaces the output track.
 
 #include "platform/FDConnection.h"
 #include "tests/shell/Program_Run.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(Downhole_Program, WithoutABackupTheResamplingFailsAndWritesNothing)
+TEST(Downhole_Program, APlaylistResamplingRunsPastItsBackupQuestion)
 {
     TempFolder home;
     const std::string copy = Copy_Example_Project(home);
@@ -33,18 +33,19 @@ TEST(Downhole_Program, WithoutABackupTheResamplingFailsAndWritesNothing)
                                                  "DEFINE: GENERAL BOREHOLES_TO_INCLUDE 2\r\n"
                                                  "END: PDATARESAMPLE_CMD\r\n";
     std::string err;
-    EXPECT_NE(Run_Program(home, {"/Playlist", QString::fromStdString(playlist)}, nullptr, &err), 0) << History_Logs(home);
-    EXPECT_NE(err.find("Error: The database backup is not built yet."), std::string::npos) << err;
+    EXPECT_EQ(Run_Program(home, {"/Playlist", QString::fromStdString(playlist)}, nullptr, &err), 0) << History_Logs(home);
+    EXPECT_EQ(err.find("not built yet"), std::string::npos) << err;
     TFDConnection c;
     open(c);
     EXPECT_EQ(c.ExecSQLScalar("SELECT COUNT(*) FROM Point p JOIN PointType t ON p.PointTypeId = t.PointTypeId WHERE t.Name = "
+                              "'Gamma_2m' AND p.Value = 333")
+                  .AsInteger(),
+              0)
+        << "the old output track was replaced";
+    EXPECT_GT(c.ExecSQLScalar("SELECT COUNT(*) FROM Point p JOIN PointType t ON p.PointTypeId = t.PointTypeId WHERE t.Name = "
                               "'Gamma_2m'")
                   .AsInteger(),
               1);
-    EXPECT_EQ(c.ExecSQLScalar("SELECT Value FROM Point p JOIN PointType t ON p.PointTypeId = t.PointTypeId WHERE t.Name = "
-                              "'Gamma_2m'")
-                  .AsFloat(),
-              333);
 }
 
 }  // namespace

@@ -321,7 +321,11 @@ TEST_F(Litho_Prediction, OnlyThePredictedBoreholesAreRewrittenWithTheirPositions
 TEST_F(Litho_Prediction, WithoutABackupOrWithAZeroIntervalNothingIsRewritten)
 {
     const std::vector<std::string> ex1 = Rows("EX-1");
+    TExecutor_Services services = Executor_Services();
+    services.Backup_Database = nullptr;
+    const TExecutor_Services saved = Register_Executor_Services(services);
     EXPECT_NE(Run("predict", Predict_Playlist()), 0);
+    Register_Executor_Services(saved);
     EXPECT_TRUE(log.Has("Error: The database backup is not built yet.")) << Logged();
     EXPECT_EQ(Rows("EX-1"), ex1);
 

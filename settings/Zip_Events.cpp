@@ -1,6 +1,6 @@
 // Zip archives through libzip and the shared zip handlers of the progress window.
 
-#include "Zembra3D/Zip_Events.h"
+#include "settings/Zip_Events.h"
 
 #include "core/Atomic_Output.h"
 #include "core/Cancellation.h"
@@ -13,6 +13,8 @@
 
 #include <zip.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <list>
@@ -55,6 +57,32 @@ bool Safe_Entry_Name(const std::string& name)
     return true;
 }
 
+// An archive on a memory buffer that outlives it, so that the finished bytes can be read back.
+struct TBuffer_Archive {
+    zip_source_t* Buffer = nullptr;
+    zip_t* Archive = nullptr;
+    ~TBuffer_Archive()
+    {
+        if (Archive) zip_discard(Archive);
+        if (Buffer) zip_source_free(Buffer);
+    }
+    // A new archive (Bytes null) or one on Bytes, which libzip then owns and frees; false with
+    // the reason when it cannot be opened.
+    bool Open(void* Bytes, std::size_t Size, int Flags, std::string& Reason)
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        Buffer = zip_source_buffer_create(Bytes, Size, Bytes ? 1 : 0, &error);
+        if (!Buffer) std::free(Bytes);
+        Archive = Buffer ? zip_open_from_source(Buffer, Flags, &error) : nullptr;
+        if (!Archive) Reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        if (!Archive) return false;
+        zip_source_keep(Buffer);
+        return true;
+    }
+};
+
 }  // namespace
 
 void TZip_Component::Fail(int code, const std::string& message)
@@ -88,28 +116,14 @@ int TZip_Component::Add()
         Fail(Zip_Error_Path, "The file path is longer than Windows allows (" + std::to_string(Max_Zip_Path) + " chars).");
         return FErrCode;
     }
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* za = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
-    if (!za) {
-        if (buffer) zip_source_free(buffer);
-        Fail(Zip_Error_Open, std::string("Unable to create the archive: ") + zip_error_strerror(&error));
-        zip_error_fini(&error);
+    TBuffer_Archive release;
+    std::string reason;
+    if (!release.Open(nullptr, 0, ZIP_TRUNCATE, reason)) {
+        Fail(Zip_Error_Open, "Unable to create the archive: " + reason);
         return FErrCode;
     }
-    zip_error_fini(&error);
-    // The buffer outlives the archive: the finished bytes are read back from it.
-    zip_source_keep(buffer);
-    struct TRelease {
-        zip_source_t* s;
-        zip_t* a;
-        ~TRelease()
-        {
-            if (a) zip_discard(a);
-            zip_source_free(s);
-        }
-    } release{buffer, za};
+    zip_t* za = release.Archive;
+    zip_source_t* buffer = release.Buffer;
 
     std::list<std::string> parts;  // libzip reads them when the archive closes
     std::set<std::string> entries;
@@ -131,9 +145,15 @@ int TZip_Component::Add()
         total += bytes.size();
         parts.push_back(std::move(bytes));
         zip_source_t* s = zip_source_buffer(za, parts.back().data(), parts.back().size(), 0);
-        if (!s || zip_file_add(za, entry.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        const zip_int64_t index = s ? zip_file_add(za, entry.c_str(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
             if (s) zip_source_free(s);
             Fail(Zip_Error_Write, "Unable to add " + file + ": " + zip_strerror(za));
+            return FErrCode;
+        }
+        if (AddEncrypt &&
+            zip_file_set_encryption(za, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, Password.c_str()) < 0) {
+            Fail(Zip_Error_Write, "Unable to encrypt " + file + ": " + zip_strerror(za));
             return FErrCode;
         }
         ++FSuccessCnt;
@@ -157,19 +177,26 @@ int TZip_Component::Add()
             Fail(Zip_Error_Write, "Unable to write the archive: " + reason);
         return FErrCode;
     }
-    release.a = nullptr;
+    release.Archive = nullptr;
+    if (!Write_Back(buffer)) return FErrCode;
+    Report({zpEndOfBatch, 100, 0});
+    return 0;
+}
+
+bool TZip_Component::Write_Back(zip_source* Buffer)
+{
     std::string archive;
-    if (zip_source_open(buffer) < 0) {
+    if (zip_source_open(Buffer) < 0) {
         Fail(Zip_Error_Write, "Unable to read the archive back.");
-        return FErrCode;
+        return false;
     }
     char chunk[65536];
     zip_int64_t n;
-    while ((n = zip_source_read(buffer, chunk, sizeof chunk)) > 0) archive.append(chunk, static_cast<std::size_t>(n));
-    zip_source_close(buffer);
+    while ((n = zip_source_read(Buffer, chunk, sizeof chunk)) > 0) archive.append(chunk, static_cast<std::size_t>(n));
+    zip_source_close(Buffer);
     if (n < 0) {
         Fail(Zip_Error_Write, "Unable to read the archive back.");
-        return FErrCode;
+        return false;
     }
     try {
         TMemoryStream stream;
@@ -177,10 +204,64 @@ int TZip_Component::Add()
         Atomic_Write_Stream(ZipFileName, &stream, "zip file");
     } catch (const std::exception& e) {
         Fail(Zip_Error_Write, e.what());
+        return false;
+    }
+    return true;
+}
+
+bool TZip_Component::Entry_Names(std::vector<std::string>& Names)
+{
+    FErrCode = 0, FErrMessage.clear();
+    Names.clear();
+    int code = 0;
+    zip_t* za = zip_open(ZipFileName.c_str(), ZIP_RDONLY, &code);
+    if (!za) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        Fail(Zip_Error_Open, "Unable to open " + ZipFileName + ": " + zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(za, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        Names.push_back(raw ? raw : "");
+    }
+    zip_discard(za);
+    return true;
+}
+
+int TZip_Component::Rename(const std::string& Old_Name, const std::string& New_Name)
+{
+    FErrCode = 0, FErrMessage.clear();
+    std::string bytes;
+    if (!Read_Whole_File(ZipFileName, bytes)) {
+        Fail(Zip_Error_Open, "Unable to open " + ZipFileName);
         return FErrCode;
     }
-    Report({zpEndOfBatch, 100, 0});
-    return 0;
+    // The archive is edited in memory and written back whole, so a failure leaves it as it was.
+    void* owned = std::malloc(bytes.size() ? bytes.size() : 1);
+    if (owned) std::memcpy(owned, bytes.data(), bytes.size());
+    TBuffer_Archive release;
+    std::string reason;
+    if (!owned || !release.Open(owned, bytes.size(), 0, reason)) {
+        Fail(Zip_Error_Open, "Unable to open " + ZipFileName + ": " + reason);
+        return FErrCode;
+    }
+    zip_t* za = release.Archive;
+    zip_source_t* buffer = release.Buffer;
+    const zip_int64_t index = zip_name_locate(za, Old_Name.c_str(), 0);
+    if (index < 0 || zip_file_rename(za, static_cast<zip_uint64_t>(index), New_Name.c_str(), ZIP_FL_ENC_UTF_8) < 0) {
+        Fail(Zip_Error_Entry, "Unable to rename " + Old_Name + " in " + ZipFileName + ": " + zip_strerror(za));
+        return FErrCode;
+    }
+    if (zip_close(za) < 0) {
+        Fail(Zip_Error_Write, "Unable to write the archive: " + std::string(zip_strerror(za)));
+        return FErrCode;
+    }
+    release.Archive = nullptr;
+    Write_Back(buffer);
+    return FErrCode;
 }
 
 int TZip_Component::Extract()
@@ -196,6 +277,7 @@ int TZip_Component::Extract()
         return FErrCode;
     }
     std::unique_ptr<zip_t, decltype(&zip_discard)> archive(za, &zip_discard);
+    if (!Password.empty()) zip_set_default_password(za, Password.c_str());
     const zip_int64_t count = zip_get_num_entries(za, 0);
     Report({zpTotalFiles, 0, static_cast<std::uint64_t>(count < 0 ? 0 : count)});
     const std::string base = Include_Trailing_Separator(ExtrBaseDir);

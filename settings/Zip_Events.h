@@ -2,13 +2,16 @@
 // Zip archives through libzip, with one shared set of handlers (TZipEvents) that pass progress,
 // errors and cancellation through the progress window. Archives are built in memory and reach
 // their file through the atomic-replace helper, so a failed or cancelled zip leaves the old
-// archive as it was. Extract_Zip_Files unpacks a whole archive into a folder.
+// archive as it was; renaming entries rewrites the archive the same way. Extract_Zip_Files
+// unpacks a whole archive into a folder.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+struct zip_source;
 
 enum TZip_Progress_Kind { zpProgress, zpEndOfBatch, zpTotalFiles, zpTotalSize, zpOther };
 
@@ -26,6 +29,9 @@ public:
     // folder relative to it.
     std::string RootDir;
     bool AddDirNames = false;
+    // With a password each added entry is encrypted with AES-256.
+    bool AddEncrypt = false;
+    std::string Password;
     bool Verbose = false;
     std::vector<std::string> FSpecArgs;
     // Entry names for listed files that go in under another name (a private copy of a scene).
@@ -50,12 +56,19 @@ public:
     // Every entry into ExtrBaseDir (folders kept, existing files replaced). Entries whose
     // name leaves the folder are refused. Answers the error code (0 on success).
     int Extract();
+    // The entry names of ZipFileName in their order; false (reported) when it cannot be read.
+    bool Entry_Names(std::vector<std::string>& Names);
+    // Gives entry Old_Name of ZipFileName the name New_Name, its date kept. Answers the error
+    // code (0 on success); the archive is unchanged on failure.
+    int Rename(const std::string& Old_Name, const std::string& New_Name);
 
     // Internal: a report from libzip's callbacks.
     void Report(const TZip_Progress& p);
     bool Check_Terminate();
 
 private:
+    // The finished archive's bytes from its buffer into ZipFileName, atomically.
+    bool Write_Back(zip_source* Buffer);
     void Fail(int code, const std::string& message);
     // Reported; the operation goes on.
     void Warn(int code, const std::string& message);
