@@ -41,15 +41,14 @@ bool Not_Built(const std::string& What)
     return false;
 }
 
-TImport_Outcome Run_Importer(int CommandId, int Orientation_Offset)
+// Reset_Columns: the Borehole Manager's tab columns are to be reset once the database is open
+// again (they read it).
+TImport_Outcome Run_Importer(int CommandId, int Orientation_Offset, bool& Reset_Columns)
 {
     const TImporters& im = Importers();
-    const TLaunch_Services& ls = Launch_Services();
     TImport_Outcome out;
     // The wizards and LAS imports report no orientation and store no dimensions.
-    const auto reset_columns = [&ls] {
-        if (ls.Reset_All_Tab_Columns) ls.Reset_All_Tab_Columns();
-    };
+    const auto reset_columns = [&Reset_Columns] { Reset_Columns = true; };
     if (CommandId == 247) {
         out.Ok = im.GeoProbe ? im.GeoProbe(Batch()) : Not_Built("The GeoProbe import");
     } else if (CommandId == 420) {
@@ -146,13 +145,15 @@ bool Run_Import_Command(int CommandId, bool OfferStratOrder, bool ScriptAllowed,
     // 6-8. The importer alone works on the database, through its own connection.
     dmf->dmConnection.Close();
     TImport_Outcome outcome;
+    bool reset_columns = false;
     try {
-        outcome = Run_Importer(CommandId, orientation_offset);
+        outcome = Run_Importer(CommandId, orientation_offset, reset_columns);
     } catch (...) {
         dmf->OpenDataBase();
         throw;
     }
     dmf->OpenDataBase();
+    if (reset_columns && ls.Reset_All_Tab_Columns) ls.Reset_All_Tab_Columns();
     if (!outcome.Ok) return false;
     After_Import(outcome, OfferStratOrder);
     return true;
