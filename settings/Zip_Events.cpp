@@ -27,6 +27,20 @@ namespace {
 constexpr int Zip_Error_Open = 1, Zip_Error_Missing = 2, Zip_Error_Write = 3, Zip_Error_Cancelled = 4,
               Zip_Error_Read = 5, Zip_Error_Entry = 6, Zip_Error_Path = 7, Zip_Error_Duplicate = 8;
 
+// Bytes in memory to their file through the atomic-replace helper; the error text when that fails.
+std::string Replace_With_Bytes(const std::string& file, const std::string& bytes, const char* what)
+{
+    try {
+        TMemoryStream stream;
+        stream.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+        Atomic_Write_Stream(file, &stream, what);
+    } catch (const std::exception& e) {
+        const std::string error = e.what();
+        return error.empty() ? "Unable to write " + file : error;
+    }
+    return std::string();
+}
+
 bool Read_Whole_File(const std::string& name, std::string& bytes)
 {
     std::ifstream in(name, std::ios::binary);
@@ -198,12 +212,8 @@ bool TZip_Component::Write_Back(zip_source* Buffer)
         Fail(Zip_Error_Write, "Unable to read the archive back.");
         return false;
     }
-    try {
-        TMemoryStream stream;
-        stream.Write(archive.data(), static_cast<std::int64_t>(archive.size()));
-        Atomic_Write_Stream(ZipFileName, &stream, "zip file");
-    } catch (const std::exception& e) {
-        Fail(Zip_Error_Write, e.what());
+    if (const std::string error = Replace_With_Bytes(ZipFileName, archive, "zip file"); !error.empty()) {
+        Fail(Zip_Error_Write, error);
         return false;
     }
     return true;
@@ -319,12 +329,8 @@ int TZip_Component::Extract()
             Fail(Zip_Error_Read, "Unable to read " + name + " in " + ZipFileName);
             return FErrCode;
         }
-        try {
-            TMemoryStream stream;
-            stream.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-            Atomic_Write_Stream(target, &stream, "extracted file");
-        } catch (const std::exception& e) {
-            Fail(Zip_Error_Write, e.what());
+        if (const std::string error = Replace_With_Bytes(target, bytes, "extracted file"); !error.empty()) {
+            Fail(Zip_Error_Write, error);
             return FErrCode;
         }
         ++FSuccessCnt;
