@@ -129,6 +129,15 @@ TAscImport::TAscImport(std::uint32_t aCommand, std::int32_t aCurInclin) : CurInc
 
 TAscImport::~TAscImport() = default;
 
+TAscImport::TRun_Scope::TRun_Scope(TAscImport& Run) : fRun(Run) { Project->LoadErrObj(kErrorLog); }
+
+TAscImport::TRun_Scope::~TRun_Scope()
+{
+    fRun.fWizard.reset();
+    fRun.fVnTables.reset();
+    if (Project) Project->ClearErrObj();
+}
+
 // ---------------------------------------------------------------- options
 
 void TAscImport::ReadSettings()
@@ -471,17 +480,10 @@ bool TAscImport::DoImport()
     OnlyDoNulls = false;
     Dimensions_Imported = false;
     if (!Project) throw EImportException("No project is open.");
-    struct TCleanup {
-        TAscImport& run;
-        ~TCleanup()
-        {
-            run.fWizard.reset();
-            run.fVnTables.reset();
-            if (Project) Project->ClearErrObj();
-            Current_Logger->Hides();
-        }
-    } cleanup{*this};
-    Project->LoadErrObj(kErrorLog);
+    const TRun_Scope scope(*this);
+    struct THide_Progress {
+        ~THide_Progress() { Current_Logger->Hides(); }
+    } hide;
     Global_Error_Obj->ShowDisableMsgCbx = true;
     Global_Error_Obj->SetSuppressDlg(Batch_Mode());
     Global_Error_Obj->SetMode(elmScreenAndFile);
@@ -539,16 +541,7 @@ bool TAscImport::ShowImport(std::uint32_t aCommand, std::vector<std::string>& aC
     else return false;
     ReadScriptContent(aContent);
     if (!Project) throw EImportException("No project is open.");
-    struct TCleanup {
-        TAscImport& run;
-        ~TCleanup()
-        {
-            run.fWizard.reset();
-            run.fVnTables.reset();
-            if (Project) Project->ClearErrObj();
-        }
-    } cleanup{*this};
-    Project->LoadErrObj(kErrorLog);
+    const TRun_Scope scope(*this);
     fVnTables = Build_Import_Table_List(CurInclin, true, false);
     fVnTables->DupDlg().SetOverwriteOption(ReplaceMode);
     fVnTables->DepthMultiplier = DepthMultiplier;

@@ -60,6 +60,19 @@ public:
     std::int32_t CurInclin = 0;
 
 private:
+    // The error object ("ImportError.log") from here to the end of the run, when the wizard,
+    // its reader and the target list go too.
+    class TRun_Scope {
+    public:
+        explicit TRun_Scope(TAscImport& Run);
+        ~TRun_Scope();
+        TRun_Scope(const TRun_Scope&) = delete;
+        TRun_Scope& operator=(const TRun_Scope&) = delete;
+
+    private:
+        TAscImport& fRun;
+    };
+
     void ReadSettings();
     std::unique_ptr<TCustomReader> OpenFromSettings();
     std::unique_ptr<TCustomReader> OpenTemplate(const std::string& templateFile);
