@@ -3,6 +3,7 @@
 // into the item, and the double-click actions of the list.
 
 #include "commands/ui/Playlist_Frame.h"
+#include "commands/Import_Item_Editor.h"
 
 #include "commands/Output_Services.h"
 #include "commands/Playlist_Item_Edit.h"
@@ -228,9 +229,17 @@ void TPlaylist_Frame::Double_Click(int Row)
         Select_Only(Row);
         return;
     case 810: case 831:
-        // The import wizard opens on the item's lines once it exists.
-        Report_Not_Built("The import wizard");
-        Message_Dlg("The import wizard is not built yet.", mtError, {mbOK}, mrOk);
+        if (const TImport_Item_Editor& edit = Import_Item_Editor()) {
+            TIngredient* target = fItems->Ingredients(Row);
+            std::vector<std::string> lines = target->Content;
+            if (edit(target->Command, lines)) {
+                target->Content = std::move(lines);
+                fItems->Mark_Modified();
+            }
+        } else {
+            Report_Not_Built("The import wizard");
+            Message_Dlg("The import wizard is not built yet.", mtError, {mbOK}, mrOk);
+        }
         Select_Only(Row);
         return;
     default:

@@ -1,7 +1,10 @@
 #include "import/tabular/Asc_Import.h"
 #include "import/tabular/Penetrometer.h"
 
+#include "commands/Launch_Command.h"
 #include "commands/Menu_Settings.h"
+#include "commands/Playlist_Items.h"
+#include "commands/dmCommand.h"
 #include "core/Cancellation.h"
 #include "core/Conversions.h"
 #include "core/CoordinateConverter.h"
@@ -125,6 +128,15 @@ void Offer_Error_Log()
 TAscImport::TAscImport(std::uint32_t aCommand, std::int32_t aCurInclin) : CurInclin(aCurInclin), fCommand(aCommand) {}
 
 TAscImport::~TAscImport() = default;
+
+TAscImport::TRun_Scope::TRun_Scope(TAscImport& Run) : fRun(Run) { Project->LoadErrObj(kErrorLog); }
+
+TAscImport::TRun_Scope::~TRun_Scope()
+{
+    fRun.fWizard.reset();
+    fRun.fVnTables.reset();
+    if (Project) Project->ClearErrObj();
+}
 
 // ---------------------------------------------------------------- options
 
@@ -281,7 +293,74 @@ std::unique_ptr<TCustomReader> TAscImport::OpenPenetrometerInput()
     return reader;
 }
 
-std::unique_ptr<TCustomReader> TAscImport::RunWizard() { throw EImportException("The import wizard is not built yet."); }
+TCustomReader* TAscImport::RunWizard()
+{
+    fWizard = New_Import_Wizard();
+    InitWizard();
+    fWizard->OnSaveToPlaylist = [this](TImport_Wizard& w) { SaveToPlaylist(w); };
+    return ShowWizard(0);
+}
+
+void TAscImport::InitWizard()
+{
+    fWizard->Init(fCommand, *fVnTables, ReaderType);
+    TImport_Wizard_Options o;
+    o.WarnOnExisting = !(Global_Error_Obj && Global_Error_Obj->SuppressDlg());
+    o.HasColTitles = ReaderHasColTitles;
+    o.AddBoreholes = AddBHAsNeeded;
+    o.MultDepth = MultDepth;
+    o.DepthMultiplier = DepthMultiplier;
+    o.OverWrite = fVnTables->DupDlg().OverwriteOption();
+    o.InputFile = fImportFilename;
+    o.TemplateFile = fTemplate;
+    fWizard->SetOptions(o);
+}
+
+TCustomReader* TAscImport::ShowWizard(int Page)
+{
+    if (fWizard->Show(Page)) {
+        if (fVnTables->FieldAdded) fVnTables->Dict().CheckDb(fVnTables->Connection(), nullptr, true);
+        ReadWizardOptions();
+        return fWizard->Reader();
+    }
+    fVnTables->ClearAddedFields();
+    fWizard.reset();
+    return nullptr;
+}
+
+void TAscImport::ReadWizardOptions()
+{
+    const TImport_Wizard_Options o = fWizard->Options();
+    fWarnOnExisting = o.WarnOnExisting;
+    if (Global_Error_Obj) Global_Error_Obj->SetSuppressDlg(!o.WarnOnExisting);
+    ReaderHasColTitles = o.HasColTitles;
+    AddBHAsNeeded = o.AddBoreholes;
+    MultDepth = o.MultDepth;
+    DepthMultiplier = o.DepthMultiplier;
+    fTemplate = o.TemplateFile;
+    ReplaceMode = o.OverWrite;
+    fVnTables->DupDlg().SetOverwriteOption(o.OverWrite);
+    if (!o.IncludeInputFile) fImportFilename = o.InputFile;
+}
+
+void TAscImport::SaveToPlaylist(TImport_Wizard& Wizard)
+{
+    std::string title = Command_Long_Title_Of(static_cast<int>(fCommand));
+    if (!Input_Query("Playlist Item Title", "Item Title:", title)) return;
+    const TImport_Wizard_Options o = Wizard.Options();
+    ReaderHasColTitles = o.HasColTitles;
+    AddBHAsNeeded = o.AddBoreholes;
+    MultDepth = o.MultDepth;
+    DepthMultiplier = o.DepthMultiplier;
+    fTemplate = o.TemplateFile;
+    ReplaceMode = o.OverWrite;
+    fImportFilename = o.InputFile;
+    std::vector<std::string> lines;
+    WriteScriptLines(lines);
+    TPlaylist_Items* items = Launch_Services().Main_Playlist ? Launch_Services().Main_Playlist() : nullptr;
+    if (!items) throw EImportException("No playlist is open.");
+    items->Add_Ingredient_To_List(fCommand, title, title, true, lines);
+}
 
 void TAscImport::AutoMapBlocks(TCustomReader& Reader)
 {
@@ -372,10 +451,12 @@ void TAscImport::Save_Blocks(TCustomReader& Reader)
         Purge_Unused_Types(fVnTables->Connection());
     } catch (...) {
         // Pending comments are written before the transaction ends, so they go with it.
+        fWizard.reset();
         fVnTables.reset();
         throw;
     }
     const std::string counts = Count_Line();
+    fWizard.reset();
     fVnTables.reset();
     transaction.Commit();
     OnlyDoNulls = !orientation;
@@ -399,16 +480,10 @@ bool TAscImport::DoImport()
     OnlyDoNulls = false;
     Dimensions_Imported = false;
     if (!Project) throw EImportException("No project is open.");
-    struct TCleanup {
-        TAscImport& run;
-        ~TCleanup()
-        {
-            run.fVnTables.reset();
-            if (Project) Project->ClearErrObj();
-            Current_Logger->Hides();
-        }
-    } cleanup{*this};
-    Project->LoadErrObj(kErrorLog);
+    const TRun_Scope scope(*this);
+    struct THide_Progress {
+        ~THide_Progress() { Current_Logger->Hides(); }
+    } hide;
     Global_Error_Obj->ShowDisableMsgCbx = true;
     Global_Error_Obj->SetSuppressDlg(Batch_Mode());
     Global_Error_Obj->SetMode(elmScreenAndFile);
@@ -416,14 +491,17 @@ bool TAscImport::DoImport()
     if (!Reader_Type_Of(fCommand, ReaderType)) return false;
     ReadSettings();
     fVnTables->DepthMultiplier = DepthMultiplier;
-    std::unique_ptr<TCustomReader> reader;
+    std::unique_ptr<TCustomReader> own;
+    TCustomReader* reader = nullptr;
     if (Batch_Mode()) {
         fVnTables->DupDlg().SupressDlg = true;
         // A penetrometer file has no template or blocks to map: a playlist's run takes the
         // settings' file as the user's choice would be taken.
-        reader = ReaderType == irtPenetrometer ? OpenPenetrometerInput() : OpenFromSettings();
+        own = ReaderType == irtPenetrometer ? OpenPenetrometerInput() : OpenFromSettings();
+        reader = own.get();
     } else if (ReaderType == irtPenetrometer) {
-        reader = OpenPenetrometerFile();
+        own = OpenPenetrometerFile();
+        reader = own.get();
     } else {
         reader = RunWizard();
     }
@@ -462,7 +540,24 @@ bool TAscImport::ShowImport(std::uint32_t aCommand, std::vector<std::string>& aC
     else if (aCommand == 831) ReaderType = irtExcel;
     else return false;
     ReadScriptContent(aContent);
-    throw EImportException("The import wizard is not built yet.");
+    if (!Project) throw EImportException("No project is open.");
+    const TRun_Scope scope(*this);
+    fVnTables = Build_Import_Table_List(CurInclin, true, false);
+    fVnTables->DupDlg().SetOverwriteOption(ReplaceMode);
+    fVnTables->DepthMultiplier = DepthMultiplier;
+    if (fUseIncludes != 0 || fTemplate.empty() || !File_Exists(fTemplate))
+        throw EImportException("This import is only configured for using a Template file.");
+    fWizard = New_Import_Wizard();
+    InitWizard();
+    if (!File_Exists(fImportFilename)) {
+        TImport_Wizard_Options o = fWizard->Options();
+        o.InputFile.clear();
+        fWizard->SetOptions(o);
+    }
+    fWizard->SetForPlaylist();
+    if (!ShowWizard(0)) return false;
+    WriteScriptLines(aContent);
+    return true;
 }
 
 bool Run_Asc_Import(std::uint32_t aCommand, std::int32_t CurInclin, bool& OnlyDoNulls, bool& Dimensions_Imported)

@@ -10,11 +10,13 @@
 // lookup tables (first occurrence of each block), then every other target for every
 // occurrence of its block. An exception or the user's abort rolls the whole run back; line
 // errors are refused lines, written to the project's "ImportError.log" and counted, and the
-// run ends with one line giving the lines taken and refused per target. Interactive runs need
-// the import wizard, which is not built yet. Main thread only.
+// run ends with one line giving the lines taken and refused per target. Interactive runs of
+// text and workbook imports open the import wizard (Import_Wizard.h), which owns the reader
+// until the run ends. Main thread only.
 
 #include "import/tabular/Import_Readers.h"
 #include "import/tabular/Import_Table_List.h"
+#include "import/tabular/Import_Wizard.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +42,9 @@ public:
     void ReadScriptContent(const std::vector<std::string>& Lines);
     // The script lines of the current options; raises "No Template was specified." without one.
     void WriteScriptLines(std::vector<std::string>& Lines) const;
+    // The wizard's "Save To Playlist": the title asked through the dialog service, then an item
+    // of the wizard's options appended to the main window's playlist; cancel adds nothing.
+    void SaveToPlaylist(TImport_Wizard& Wizard);
 
     bool MultDepth = false;
     bool ReaderHasColTitles = false;
@@ -55,6 +60,19 @@ public:
     std::int32_t CurInclin = 0;
 
 private:
+    // The error object ("ImportError.log") from here to the end of the run, when the wizard,
+    // its reader and the target list go too.
+    class TRun_Scope {
+    public:
+        explicit TRun_Scope(TAscImport& Run);
+        ~TRun_Scope();
+        TRun_Scope(const TRun_Scope&) = delete;
+        TRun_Scope& operator=(const TRun_Scope&) = delete;
+
+    private:
+        TAscImport& fRun;
+    };
+
     void ReadSettings();
     std::unique_ptr<TCustomReader> OpenFromSettings();
     std::unique_ptr<TCustomReader> OpenTemplate(const std::string& templateFile);
@@ -62,7 +80,11 @@ private:
     std::unique_ptr<TCustomReader> OpenPenetrometerFile();
     // The settings' penetrometer file (fImportFilename) with its target; raises for a missing file.
     std::unique_ptr<TCustomReader> OpenPenetrometerInput();
-    std::unique_ptr<TCustomReader> RunWizard();
+    // The wizard's reader after OK, null when cancelled.
+    TCustomReader* RunWizard();
+    TCustomReader* ShowWizard(int Page);
+    void InitWizard();
+    void ReadWizardOptions();
     void AutoMapBlocks(TCustomReader& Reader);
     void ApplySynonymTable(TCustomReader& Reader, const std::string& Name);
     void ApplyLocFieldsMap(const std::string& Map);
@@ -72,6 +94,9 @@ private:
 
     std::uint32_t fCommand = 0;
     std::unique_ptr<TTableList> fVnTables;
+    // Declared after the list: the wizard goes first, the list outlives its reader.
+    std::unique_ptr<TImport_Wizard> fWizard;
+    bool fWarnOnExisting = true;
     TUnitz fUnitz;
 };
 

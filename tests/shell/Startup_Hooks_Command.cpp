@@ -6,6 +6,7 @@
 #include "commands/Command_Registry.h"
 #include "commands/Dock_Layouts.h"
 #include "commands/Error_Windows.h"
+#include "commands/Import_Item_Editor.h"
 #include "commands/Launch_Command.h"
 #include "commands/Output_Services.h"
 #include "commands/Playlist_Files.h"
@@ -30,6 +31,7 @@
 #include "compilers/common/Scattergram.h"
 #include "compilers/striplog3d/Track_Limits.h"
 #include "datasheet/Orientation_Extract.h"
+#include "import/tabular/Import_Wizard.h"
 #include "import/tabular/Overwrite_Options.h"
 #include "settings/Logger.h"
 #include "settings/ui/App_Windows.h"
@@ -57,6 +59,8 @@ void Add_Command_Hook_Parts(std::vector<THook_Part>& Parts, TVN& Main)
     add("Set_Launch_Command", Swapped_In(Set_Launch_Command));
     add("Set_Morph_Frame_Launcher", Swapped_In(Set_Morph_Frame_Launcher));
     add("Set_Overwrite_Options_Maker", Swapped_In(Set_Overwrite_Options_Maker));
+    add("Set_Import_Wizard_Maker", Swapped_In(Set_Import_Wizard_Maker));
+    add("Set_Import_Item_Editor", Swapped_In(Set_Import_Item_Editor));
     add("Set_Local_Origin_Dialog", Swapped_In(Set_Local_Origin_Dialog));
     add("Set_Memory_Warning_Hook", Swapped_In(Set_Memory_Warning_Hook));
     add("Set_Track_Limits_Reader", Swapped_In(Set_Track_Limits_Reader));

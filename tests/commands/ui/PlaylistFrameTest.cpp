@@ -12,6 +12,7 @@
 #include "commands/Playlist_Files.h"
 #include "commands/Playlist_Report_Text.h"
 #include "commands/Help_Hub.h"
+#include "commands/Import_Item_Editor.h"
 #include "commands/ui/Cmd_Script_Form.h"
 #include "commands/ui/Help_Menus.h"
 #include "commands/ui/History_Frame.h"
@@ -771,6 +772,35 @@ TEST_F(Playlist_Frame, ReportTextDialogStoresBase64ParagraphsAndTheCaption)
     frame->Double_Click(0);
     EXPECT_EQ(shown, "Größe\nzwei");
     EXPECT_EQ(Items().Ingredients(0)->Content, lines);
+}
+
+TEST_F(Playlist_Frame, ImportItemsOpenTheInstalledEditor)
+{
+    Items().Add_Ingredient_To_List(810, "Text import", "Text import", true, std::vector<std::string>{"BM_EXCHANGE USE_INCLUDES 0"});
+    Items().Clear_Modified();
+    // Without an editor the page says the wizard is missing and keeps the item.
+    const TImport_Item_Editor saved = Set_Import_Item_Editor(nullptr);
+    {
+        TScriptedDialogs answers;
+        answers.Expect(TDialogKind::dkMessage, "The import wizard is not built yet.", mrOk);
+        frame->Double_Click(0);
+        answers.Verify();
+    }
+    EXPECT_FALSE(Items().Has_Unsaved_Changes());
+    // A confirmed edit replaces the lines; a declined one keeps them.
+    std::vector<std::uint32_t> asked;
+    for (const bool confirm : {false, true}) {
+        Set_Import_Item_Editor([&asked, confirm](std::uint32_t Command, std::vector<std::string>& Content) {
+            asked.push_back(Command);
+            Content = {"BM_EXCHANGE USE_INCLUDES 0", "BM_EXCHANGE TEMPLATE map.xml"};
+            return confirm;
+        });
+        frame->Double_Click(0);
+        EXPECT_EQ(Items().Has_Unsaved_Changes(), confirm);
+        EXPECT_EQ(Items().Ingredients(0)->Content.size(), confirm ? 2u : 1u);
+    }
+    Set_Import_Item_Editor(saved);
+    EXPECT_EQ(asked, (std::vector<std::uint32_t>{810, 810}));
 }
 
 TEST_F(Playlist_Frame, RunBorrowsTheHistoryPanelAndGivesItBack)
