@@ -460,10 +460,11 @@ QImage Trim_White_Margins(const QImage& Image)
 {
     if (Image.isNull()) return Image;
     const QImage white = On_White(Image, QImage::Format_RGB32);
-    int left = white.width(), right = -1, top = white.height(), bottom = -1;
-    for (int y = 0; y < white.height(); ++y) {
+    const int width = white.width(), height = white.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(white.constScanLine(y));
-        for (int x = 0; x < white.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb p = line[x];
             if (qRed(p) < 250 || qGreen(p) < 250 || qBlue(p) < 250) {
                 left = std::min(left, x);

@@ -27,16 +27,28 @@ const std::string B = "BOX_PLOT";
 constexpr TColor Black = 0, White = 0xFFFFFF;
 constexpr double No_Data = -1e27;
 
-// The p-quantile of sorted values by linear interpolation between order statistics at the
-// 0-based position p (n - 1) (Hyndman and Fan type 7, numpy's and R's default): symmetric data
-// give a symmetric box, and 1..8 give the quartiles 2.75 and 6.25.
+// The 0-based position p (n - 1) of the p-quantile in n sorted values: its lower order statistic
+// and the fraction towards the next.
+void Quantile_Position(std::size_t n, double p, std::size_t& i, double& f)
+{
+    const double position = p * static_cast<double>(n - 1);
+    i = static_cast<std::size_t>(position);
+    f = position - static_cast<double>(i);
+}
+
+// The p-quantile by linear interpolation between order statistics at the 0-based position
+// p (n - 1) (Hyndman and Fan type 7, numpy's and R's default): symmetric data give a symmetric
+// box, and 1..8 give the quartiles 2.75 and 6.25. Only the two order statistics read need be in
+// their sorted places.
 double Linear_Quantile(const std::vector<double>& v, double p)
 {
-    const double position = p * static_cast<double>(v.size() - 1);
-    const auto i = static_cast<std::size_t>(position);
-    const double f = position - static_cast<double>(i);
+    std::size_t i = 0;
+    double f = 0;
+    Quantile_Position(v.size(), p, i, f);
     return i + 1 < v.size() && f > 0 ? v[i] + f * (v[i + 1] - v[i]) : v[i];
 }
+
+constexpr double Box_Quantiles[] = {0.25, 0.5, 0.75};
 
 TColor Graded(TColor c, double t)
 {
@@ -84,13 +96,38 @@ std::string Box_Plot_Suffix(int i)
 TOutData Box_Stats_Of(std::vector<double>& v)
 {
     TOutData o;
-    std::sort(v.begin(), v.end());
-    if (v.empty()) return o;
+    const std::size_t n = v.size();
+    if (n == 0) return o;
+    // At most eight order statistics are read: each is selected into its sorted place within the
+    // part after the previous one, in a few passes where a full sort takes twenty.
+    std::vector<std::size_t> at{0};
+    for (double p : Box_Quantiles) {
+        std::size_t i = 0;
+        double f = 0;
+        Quantile_Position(n, p, i, f);
+        at.push_back(i);
+        if (i + 1 < n && f > 0) at.push_back(i + 1);
+    }
+    at.push_back(n - 1);
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    std::size_t from = 0;
+    for (std::size_t j = 0; j < at.size(); ++j) {
+        const auto first = v.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto k = v.begin() + static_cast<std::ptrdiff_t>(at[j]);
+        if (k == first)
+            std::iter_swap(k, std::min_element(first, v.end()));
+        else if (at[j] + 1 == n)
+            std::iter_swap(k, std::max_element(first, v.end()));
+        else
+            std::nth_element(first, k, v.end());
+        from = at[j] + 1;
+    }
     o.min = v.front();
     o.max = v.back();
-    o.q25 = Linear_Quantile(v, 0.25);
-    o.median = Linear_Quantile(v, 0.5);
-    o.q75 = Linear_Quantile(v, 0.75);
+    o.q25 = Linear_Quantile(v, Box_Quantiles[0]);
+    o.median = Linear_Quantile(v, Box_Quantiles[1]);
+    o.q75 = Linear_Quantile(v, Box_Quantiles[2]);
     return o;
 }
 
@@ -121,6 +158,9 @@ void TBoxPlot_Compiler::Initialize()
         if (!c.Plot) continue;
         DefCol(c.col, "MULTIVAR", "COLUMN" + s, false, false, Units_Undefined);
         Data.emplace_back();
+        // At most one value a row: no regrowth and copying of a million values per series.
+        if (GatorGrid)
+            Data.back().reserve(static_cast<std::size_t>(std::max(0, GatorGrid->RowCount() - GatorGrid->FixedRows())));
         c.Color = static_cast<TColor>(Read_Opt_Int("MULTIVAR", "COLOR" + s, 0));
         CIndex.push_back(c.Color);
         Titles.push_back(Cell(Read_Opt_Int("MULTIVAR", "COLUMN" + s, 0), 0));

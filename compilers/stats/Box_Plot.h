@@ -37,8 +37,8 @@ struct TOutData {
     double min = -1e27, q25 = 0, median = 0, q75 = 0, max = 0;
 };
 
-// The five statistics of the values as Compute_Box_Stats sets them (sorted in place); a box
-// with min -1e27 for no values.
+// The five statistics of the values as Compute_Box_Stats sets them (the values are reordered
+// in place, the statistics read from their sorted places); a box with min -1e27 for no values.
 TOutData Box_Stats_Of(std::vector<double>& Values);
 
 class TBoxPlot_Compiler : public TDataGator {

@@ -25,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -139,6 +141,37 @@ TEST(Box_Plot_Stats, MatchNumpyPercentiles)
     EXPECT_EQ(o.q75, 6.25);
     std::vector<double> none;
     EXPECT_EQ(Box_Stats_Of(none).min, -1e27);
+}
+
+// The statistics are read from selected order statistics, not a sorted copy: on longer series
+// in any order, with and without ties, they equal those of the fully sorted values exactly.
+TEST(Box_Plot_Stats, EqualTheSortedValuesExactly)
+{
+    std::mt19937 gen(163);
+    std::uniform_real_distribution<double> spread(-1e3, 1e3);
+    std::uniform_int_distribution<int> few(0, 6);
+    const auto quantile = [](const std::vector<double>& s, double p) {
+        const double at = p * static_cast<double>(s.size() - 1);
+        const auto i = static_cast<std::size_t>(at);
+        return at > static_cast<double>(i) ? s[i] + (at - static_cast<double>(i)) * (s[i + 1] - s[i]) : s[i];
+    };
+    for (const std::size_t n : {2u, 3u, 5u, 17u, 33u, 100u, 1001u, 4098u, 100003u})
+        for (const bool ties : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << n << (ties ? " values with ties" : " values"));
+            std::vector<double> v(n);
+            for (double& x : v) x = ties ? few(gen) : spread(gen);
+            if (n == 4098) std::sort(v.rbegin(), v.rend());
+            std::vector<double> sorted = v;
+            std::sort(sorted.begin(), sorted.end());
+            const TOutData o = Box_Stats_Of(v);
+            EXPECT_EQ(o.min, sorted.front());
+            EXPECT_EQ(o.q25, quantile(sorted, 0.25));
+            EXPECT_EQ(o.median, quantile(sorted, 0.5));
+            EXPECT_EQ(o.q75, quantile(sorted, 0.75));
+            EXPECT_EQ(o.max, sorted.back());
+            std::sort(v.begin(), v.end());
+            EXPECT_EQ(v, sorted) << "the values are only reordered";
+        }
 }
 
 // Data from 0.3 to 70 on a logarithmic axis: decades 0.1 .. 100 labelled with one decimal, minor
