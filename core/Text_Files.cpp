@@ -42,43 +42,57 @@ public:
 
     bool next(std::string& line)
     {
-        QString cur;
+        line.clear();
+        bool any = false;
         for (;;) {
-            if (pos_ >= text_.size() && !fill()) {
-                if (cur.isEmpty()) return false;
-                line = cur.toStdString();
-                return true;
-            }
-            const QChar c = text_[pos_++];
+            if (pos_ >= text_.size() && !fill()) return any;
             if (skipLf_) {
                 skipLf_ = false;
-                if (c == u'\n') continue;
+                if (text_[pos_] == '\n') {
+                    ++pos_;
+                    continue;
+                }
             }
-            if (c == u'\r' || c == u'\n') {
-                skipLf_ = c == u'\r';
-                line = cur.toStdString();
-                return true;
+            const std::size_t end = text_.find_first_of("\r\n", pos_);
+            if (end == std::string::npos) {
+                line.append(text_, pos_, std::string::npos);
+                any = any || pos_ < text_.size();
+                pos_ = text_.size();
+                continue;
             }
-            cur += c;
+            line.append(text_, pos_, end - pos_);
+            skipLf_ = text_[end] == '\r';
+            pos_ = end + 1;
+            return true;
         }
     }
 
 private:
+    // The next block decoded, as UTF-8 (line ends are single bytes there); a high surrogate
+    // that ends a block waits for its pair in the next one.
     bool fill()
     {
         if (!file_ || ended_) return false;
         char block[65536];
         const size_t n = std::fread(block, 1, sizeof block, file_);
+        QString decoded = held_;
+        held_.clear();
         if (n == 0) {
             if (std::ferror(file_)) error_ = errno ? errno : EIO;
             ended_ = true;
-            return false;
+            if (decoded.isEmpty()) return false;
+        } else {
+            if (!decoder_) {
+                const auto found = QStringConverter::encodingForData(QByteArrayView(block, static_cast<qsizetype>(n)));
+                decoder_.emplace(found ? *found : QStringConverter::Utf8);
+            }
+            decoded += decoder_->decode(QByteArrayView(block, static_cast<qsizetype>(n)));
+            if (!decoded.isEmpty() && decoded.back().isHighSurrogate()) {
+                held_ = decoded.back();
+                decoded.chop(1);
+            }
         }
-        if (!decoder_) {
-            const auto found = QStringConverter::encodingForData(QByteArrayView(block, static_cast<qsizetype>(n)));
-            decoder_.emplace(found ? *found : QStringConverter::Utf8);
-        }
-        text_ = decoder_->decode(QByteArrayView(block, static_cast<qsizetype>(n)));
+        text_ = decoded.toStdString();
         pos_ = 0;
         return true;
     }
@@ -87,8 +101,9 @@ private:
     int error_ = 0;
     bool ended_ = false;
     std::optional<QStringDecoder> decoder_;
-    QString text_;
-    qsizetype pos_ = 0;
+    std::string text_;
+    std::size_t pos_ = 0;
+    QString held_;
     bool skipLf_ = false;
 };
 
@@ -98,7 +113,7 @@ bool read_lines(const std::string& fileName, TText_Lines& lines, int& code, int 
     lines.clear();
     LineReader in(fileName);
     std::string line;
-    while ((maxLines < 0 || static_cast<int>(lines.size()) < maxLines) && in.next(line)) lines.push_back(line);
+    while ((maxLines < 0 || static_cast<int>(lines.size()) < maxLines) && in.next(line)) lines.push_back(std::move(line));
     code = in.error();
     return code == 0;
 }

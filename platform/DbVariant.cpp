@@ -31,6 +31,24 @@ bool IsAscii(std::string_view s)
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
+// The order of two texts when their ASCII lead settles it: a differing ASCII character, or the
+// end of one of them (case folding keeps each character one character). False at the first
+// non-ASCII byte before that.
+bool Ascii_Lead_Order(std::string_view a, std::string_view b, int& order)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        if ((static_cast<unsigned char>(a[i]) | static_cast<unsigned char>(b[i])) >= 0x80) return false;
+        const char x = LowerAscii(a[i]), y = LowerAscii(b[i]);
+        if (x != y) {
+            order = static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
+            return true;
+        }
+    }
+    order = a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return true;
+}
+
 int Sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
 double NumberOf(const TVariant& v)
@@ -240,14 +258,8 @@ bool TryTextToBool(std::string_view text, bool& value)
 
 int CompareTextNoCase(std::string_view a, std::string_view b)
 {
-    if (IsAscii(a) && IsAscii(b)) {
-        const size_t n = std::min(a.size(), b.size());
-        for (size_t i = 0; i < n; ++i) {
-            const char x = LowerAscii(a[i]), y = LowerAscii(b[i]);
-            if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
-        }
-        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-    }
+    int order = 0;
+    if (Ascii_Lead_Order(a, b, order)) return order;
     const int c = QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
                       .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
@@ -255,12 +267,8 @@ int CompareTextNoCase(std::string_view a, std::string_view b)
 
 bool SameTextNoCase(std::string_view a, std::string_view b)
 {
-    if (IsAscii(a) && IsAscii(b)) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-        return true;
-    }
+    int order = 0;
+    if (Ascii_Lead_Order(a, b, order)) return order == 0;
     return CompareTextNoCase(a, b) == 0;
 }
 

@@ -38,7 +38,50 @@ bool Parse_Integer(const std::string& text, int& value)
     return code == 0;
 }
 
+// Digits with an optional minus and one decimal separator between digits, read at once; false
+// for any other text, which the general reading takes (signs, exponents, separators, blanks).
+bool Plain_Float(const std::string& text, double& x)
+{
+    const std::string& sep = User_Format.DecimalSeparator;
+    if (text.empty() || text.size() > 40 || sep.size() != 1 || sep[0] == '-' ||
+        User_Format.ThousandSeparator.find(sep[0]) != std::string::npos)
+        return false;
+    char plain[48];
+    std::size_t n = 0, i = text[0] == '-' ? 1 : 0;
+    if (i) plain[n++] = '-';
+    const std::size_t whole = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') plain[n++] = text[i++];
+    if (i == whole) return false;
+    if (i < text.size()) {
+        if (text[i] != sep[0]) return false;
+        plain[n++] = '.';
+        const std::size_t fraction = ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') plain[n++] = text[i++];
+        if (i == fraction || i != text.size()) return false;
+    }
+    const auto r = std::from_chars(plain, plain + n, x);
+    return r.ec == std::errc() && r.ptr == plain + n && std::isfinite(x);
+}
+
 std::string Locale_Float(double x) { return Float_To_General_Text(x == 0 ? 0.0 : x, User_Format); }
+
+// At most 15 significant digits in the shortest text that reads back as x: then the 15-digit
+// locale text reads back as x too.
+bool Fits_General_Text(double x)
+{
+    char text[32];
+    const auto r = std::to_chars(text, text + sizeof text, x);
+    if (r.ec != std::errc()) return false;
+    int digits = 0;
+    bool leading = true;
+    for (const char* c = text; c != r.ptr && *c != 'e'; ++c) {
+        if (*c < '0' || *c > '9') continue;
+        if (leading && *c == '0') continue;
+        leading = false;
+        ++digits;
+    }
+    return digits <= 15;
+}
 
 const TTableList* List_Of(const TvnFieldCustom& f) { return f.fTable ? f.fTable->TableList() : nullptr; }
 
@@ -77,8 +120,32 @@ double Round_Dec_Plcs(double x, int DecPlcs)
 void TvnFieldCustom::ClearMapping()
 {
     InputFieldNo = -1;
-    fValue.clear();
-    fNull = true;
+    Store("");
+}
+
+void TvnFieldCustom::Store_Float(double x)
+{
+    if (!std::isfinite(x) || !Fits_General_Text(x)) return Store(Locale_Float(x));
+    fFloat = x == 0 ? 0.0 : x;
+    fKept = TKept::Float;
+    fTextDue = true;
+    fNull = false;
+}
+
+void TvnFieldCustom::Store_Integer(const std::string& text, int v)
+{
+    Store(text);
+    fKept = TKept::Integer;
+    fInt = v;
+}
+
+const std::string& TvnFieldCustom::Stored_Text()
+{
+    if (fTextDue) {
+        fValue = Locale_Float(fFloat);
+        fTextDue = false;
+    }
+    return fValue;
 }
 
 void TvnFieldCustom::SetValue(const std::string& Text)
@@ -86,21 +153,20 @@ void TvnFieldCustom::SetValue(const std::string& Text)
     if (Text.empty()) return Store("");
     switch (FieldType) {
     case TvnFieldType::lfBoolean:
-        fValue = Text_To_Bool(Text) ? "True" : "False";
-        fNull = false;
-        return;
+        return Store(Text_To_Bool(Text) ? "True" : "False");
     case TvnFieldType::lfDateTime: {
         TDateTime d = 0;
         if (Try_Text_To_DateTime_Fmt(Text, d, User_Format)) {
-            fValue = DateTime_To_Text(d, User_Format);
+            Store(DateTime_To_Text(d, User_Format));
             fNull = false;
         } else Store("");
         return;
     }
     case TvnFieldType::lfFloat: {
-        const double x = Text_To_Float_Def(Strip_Thousands_Separators(Text), kNoValue);
+        double x = 0;
+        if (!Plain_Float(Text, x)) x = Text_To_Float_Def(Strip_Thousands_Separators(Text), kNoValue);
         if (x == kNoValue) return Store("");
-        return Store(Locale_Float(x));
+        return Store_Float(x);
     }
     case TvnFieldType::lfInteger:
     case TvnFieldType::lfLine:
@@ -110,7 +176,7 @@ void TvnFieldCustom::SetValue(const std::string& Text)
         int v = 0;
         if (!Parse_Integer(cut, v)) return Store("");
         // "-0" (from -0.5) is stored as 0.
-        return Store(v == 0 ? std::string("0") : cut);
+        return Store_Integer(v == 0 ? std::string("0") : cut, v);
     }
     default:
         return Store(Text);
@@ -132,23 +198,21 @@ void TvnFieldCustom::SetAsDateTime(TDateTime v) { Store(v == 0 ? std::string() :
 double TvnFieldCustom::AsFloat()
 {
     if (IsNull()) return kNoValue;
+    if (fKept == TKept::Float && Reads_Kept()) return fFloat;
     return Text_To_Float_Def(Strip_Thousands_Separators(GetValue()), kNoValue);
 }
 
-void TvnFieldCustom::SetAsFloat(double v) { Store(v == kNoValue ? std::string() : Locale_Float(v)); }
+void TvnFieldCustom::SetAsFloat(double v) { v == kNoValue ? Store("") : Store_Float(v); }
 
 int TvnFieldCustom::AsInteger()
 {
     if (IsNull()) return 0;
+    if (fKept == TKept::Integer && Reads_Kept()) return fInt;
     int v = 0;
     return Parse_Integer(Cut_Decimals(GetValue()), v) ? v : 0;
 }
 
-void TvnFieldCustom::SetAsInteger(int v)
-{
-    fValue = std::to_string(v);
-    fNull = false;
-}
+void TvnFieldCustom::SetAsInteger(int v) { Store_Integer(std::to_string(v), v); }
 
 void TvnFieldCustom::SetAsString(const std::string& v)
 {
@@ -206,19 +270,23 @@ TvnField::TvnField(const TDict_Field_Def& Def)
 
 void TvnDepthField::SetValue(const std::string& Text)
 {
-    const double x = Text_To_Float_Def_Fmt(Text, User_Format, kNoValue);
+    if (Text.empty()) return Store("");
+    double x = 0;
+    if (!Plain_Float(Text, x)) x = Text_To_Float_Def_Fmt(Text, User_Format, kNoValue);
     if (x == kNoValue) return Store("");
     const TTableList* list = List_Of(*this);
     const double m = list ? list->DepthMultiplier : 1.0;
-    Store(Locale_Float(Round_Dec_Plcs(x * m, list ? list->DecPlcs : -2)));
+    Store_Float(Round_Dec_Plcs(x * m, list ? list->DecPlcs : -2));
 }
 
 void TvnInclineField::SetValue(const std::string& Text)
 {
-    const double x = Text_To_Float_Def_Fmt(Text, User_Format, kNoValue);
+    if (Text.empty()) return Store("");
+    double x = 0;
+    if (!Plain_Float(Text, x)) x = Text_To_Float_Def_Fmt(Text, User_Format, kNoValue);
     if (x == kNoValue) return Store("");
     const TTableList* list = List_Of(*this);
-    Store(Locale_Float(Round_Dec_Plcs(Tdmf::NewInclination(x, NewInclin, CurInclin), list ? list->DecPlcs : -2)));
+    Store_Float(Round_Dec_Plcs(Tdmf::NewInclination(x, NewInclin, CurInclin), list ? list->DecPlcs : -2));
 }
 
 void TvnFilenameField::SetValue(const std::string& Text)
@@ -257,9 +325,9 @@ void TvnFilenameField::SetValue(const std::string& Text)
 
 std::string TvnOrderField::GetValue()
 {
-    if (Included()) return fValue;
+    if (Included()) return Stored_Text();
     auto* table = dynamic_cast<TvnFkTable*>(fTable);
-    if (!table) return fValue;
+    if (!table) return Stored_Text();
     return Locale_Float(table->GetSortOrder());
 }
 
@@ -276,7 +344,8 @@ void TvnFkField::SetValue(const std::string& Text)
 {
     if (Text.empty() || !FkTable) return Store("");
     const int id = FkTable->GetFkId(Size > 0 ? Utf8_Head(Text, static_cast<std::size_t>(Size)) : Text);
-    Store(id < 0 ? std::string() : std::to_string(id));
+    if (id < 0) return Store("");
+    Store_Integer(std::to_string(id), id);
 }
 
 namespace {

@@ -57,7 +57,7 @@ public:
 
     virtual bool GetIsNull() const { return fNull; }
     virtual void SetValue(const std::string& Text);
-    virtual std::string GetValue() { return fValue; }
+    virtual std::string GetValue() { return Stored_Text(); }
 
     std::string Value() { return GetValue(); }
     bool IsNull() const { return GetIsNull(); }
@@ -81,9 +81,29 @@ public:
     void SetAsVariant(const TVariant& v);
 
 protected:
-    void Store(const std::string& text) { fValue = text; fNull = text.empty(); }
+    void Store(const std::string& text)
+    {
+        fValue = text;
+        fNull = text.empty();
+        fKept = TKept::None;
+        fTextDue = false;
+    }
+    // A number as its locale text would read back: kept typed, the text made on the first read.
+    void Store_Float(double x);
+    void Store_Integer(const std::string& text, int v);
+    const std::string& Stored_Text();
+    // False where reads do not come from the stored value (an order field's next sort order).
+    virtual bool Reads_Kept() const { return true; }
     std::string fValue;
     bool fNull = true;
+
+private:
+    // The typed value the stored text stands for, so that reads and binds parse nothing.
+    enum class TKept : std::uint8_t { None, Float, Integer };
+    TKept fKept = TKept::None;
+    bool fTextDue = false;
+    double fFloat = 0;
+    int fInt = 0;
 };
 
 class TvnField : public TvnFieldCustom {
@@ -128,6 +148,9 @@ public:
     using TvnField::TvnField;
     bool GetIsNull() const override { return false; }
     std::string GetValue() override;
+
+protected:
+    bool Reads_Kept() const override { return false; }
 };
 
 class TvnFkField : public TvnField {

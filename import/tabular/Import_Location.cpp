@@ -48,7 +48,7 @@ int TvnLocTable::GetFkId(const std::string& aName)
 {
     if (aName.empty()) return -1;
     if (KeyLst.empty()) LoadKeys(false);
-    auto it = KeyLst.find(aName);
+    auto it = Find_Key(aName);
     if (it != KeyLst.end()) return it->second == -1 ? 0 : it->second;
     if (!AddBHAsNeeded) return 0;
     fTableList->Connection().ExecSQL("INSERT INTO {id Location} ({id Name}, {id Enabled}, {id Easting}, {id Northing}, "
@@ -248,6 +248,7 @@ void TvnLocTable::AddRow()
     CheckKeys();
     if (exists && option == owoCreateNew && !newName.empty()) {
         KeyLst[name] = KeyLst[newName];
+        Forget_Last_Key();
         KeyLst.erase(newName);
     }
 }

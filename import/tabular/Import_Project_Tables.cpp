@@ -39,7 +39,10 @@ void TvnProjTable::ClearTable(int ProjectTablesId, int)
 
 void TvnProjTable::LoadKeys(bool clear)
 {
-    if (clear) KeyLst.clear();
+    if (clear) {
+        Forget_Last_Key();
+        KeyLst.clear();
+    }
     if (!KeyLst.empty()) return;
     std::unique_ptr<TDataSet> rows;
     const std::string t = Id_Macro(TableName);

@@ -200,8 +200,9 @@ bool TCustomASCIIReader::Next_Line(std::string& Line)
         while (b < e && strip(static_cast<unsigned char>(raw[b]))) ++b;
         while (e > b && strip(static_cast<unsigned char>(raw[e - 1]))) --e;
         // A line of delimiters alone holds no cell.
-        if (raw.find_first_not_of(std::string(" \t\r\n") + kept, b) >= e) continue;
-        Line = raw.substr(b, e - b);
+        const char blanks[] = {' ', '\t', '\r', '\n', kept};
+        if (raw.find_first_not_of(blanks, b, kept ? 5 : 4) >= e) continue;
+        Line.assign(raw, b, e - b);
         return true;
     }
     Line.clear();

@@ -14,6 +14,7 @@
 #include "platform/SQLPreprocessor.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -74,6 +75,15 @@ namespace {
 bool Is_Order_Field(const TvnFieldCustom& f) { return dynamic_cast<const TvnOrderField*>(&f) != nullptr; }
 
 bool Aborted() { return Poll_Global_Abort() || (Current_Logger && Current_Logger->GetAborted()); }
+
+// The cell without leading and trailing blanks, as Trim cuts them, without a copy.
+std::string_view Trimmed(const std::string& cell)
+{
+    std::size_t b = 0, e = cell.size();
+    while (b < e && static_cast<unsigned char>(cell[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(cell[e - 1]) <= ' ') --e;
+    return std::string_view(cell).substr(b, e - b);
+}
 
 }  // namespace
 
@@ -186,7 +196,7 @@ bool TvnTableCustom::IsBlankLine(const std::vector<std::string>& st) const
 {
     for (const auto& f : FieldList)
         if (f->Included() && f->InputFieldNo < static_cast<int>(st.size()) &&
-            !Trim(st[static_cast<std::size_t>(f->InputFieldNo)]).empty())
+            !Trimmed(st[static_cast<std::size_t>(f->InputFieldNo)]).empty())
             return false;
     return true;
 }
@@ -198,7 +208,7 @@ bool TvnTableCustom::ParseString(const std::vector<std::string>& st)
         if (!f->Pk && !(CtrlBrk && CtrlBrk->Find(f->FieldName) >= 0)) f->SetValue(f->Default);
         std::string entry;
         if (f->Included() && f->InputFieldNo < static_cast<int>(st.size()))
-            entry = Trim(st[static_cast<std::size_t>(f->InputFieldNo)]);
+            entry = Trimmed(st[static_cast<std::size_t>(f->InputFieldNo)]);
         if (!entry.empty()) f->SetValue(entry);
         if (f->Fk) {
             if (f->AsInteger() == 0) {
@@ -283,15 +293,24 @@ void TvnTableCustom::AddRow()
     if (NeedToClear) ClearForKey();
     std::string errors;
     bool bound = false;
-    for (auto& f : FieldList) {
+    // Each field's parameter and kind are looked up once per statement, not once per row.
+    if (fParamsOf != fCmd || fFieldParams.size() != FieldList.size()) {
+        fParamsOf = fCmd;
+        fFieldParams.assign(FieldList.size(), nullptr);
+        fOrderFields.assign(FieldList.size(), -1);
+    }
+    for (std::size_t i = 0; i < FieldList.size(); ++i) {
+        TvnFieldCustom* f = FieldList[i].get();
         if (f->Pk) continue;
-        const bool order = Is_Order_Field(*f);
+        if (fOrderFields[i] < 0) fOrderFields[i] = Is_Order_Field(*f) ? 1 : 0;
+        const bool order = fOrderFields[i] == 1;
         if (f->Required && !order && (fInserting || f->Included()) && f->IsNull()) {
             errors += Quote_Text(f->Caption) + " requires a value.\r\n";
             continue;
         }
         if (!f->Included() && !(f->Required && fInserting) && !order) continue;
-        TFDParam& p = fCmd->ParamByName(f->FieldName);
+        if (!fFieldParams[i]) fFieldParams[i] = &fCmd->ParamByName(f->FieldName);
+        TFDParam& p = *fFieldParams[i];
         if (fInsCnt >= p.ArraySize()) fCmd->Params().SetArraySize(fInsCnt + 50);
         if (f->FieldType == TvnFieldType::lfMemo) p.SetValues(fInsCnt, f->IsNull() ? TVariant() : TVariant(f->Value()));
         else p.SetValues(fInsCnt, f->AsVariant());
@@ -526,7 +545,10 @@ std::string TvnFkTable::Primary_Key_Name() const
 
 void TvnFkTable::LoadKeys(bool clear)
 {
-    if (clear) KeyLst.clear();
+    if (clear) {
+        Forget_Last_Key();
+        KeyLst.clear();
+    }
     if (!KeyLst.empty()) return;
     const std::string pk = Primary_Key_Name();
     if (pk.empty() || ResultFieldname.empty()) return;
@@ -564,11 +586,20 @@ void TvnFkTable::InsertKey(const std::string& name)
     }
 }
 
+TvnFkTable::TKeys::iterator TvnFkTable::Find_Key(const std::string& aName)
+{
+    if (fLastKeyValid && fLastKey->first == aName) return fLastKey;
+    const auto it = KeyLst.find(aName);
+    fLastKeyValid = it != KeyLst.end();
+    if (fLastKeyValid) fLastKey = it;
+    return it;
+}
+
 int TvnFkTable::GetFkId(const std::string& aName)
 {
     if (aName.empty()) return -1;
     if (KeyLst.empty()) LoadKeys(false);
-    auto it = KeyLst.find(aName);
+    auto it = Find_Key(aName);
     if (it != KeyLst.end() && it->second > 0) return it->second;
     InsertKey(aName);
     const int id = LookupKey(aName);

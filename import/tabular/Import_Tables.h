@@ -135,6 +135,10 @@ protected:
     TvnTableType fTblType = vntTable;
     // The statement the rows are bound to (the table's INSERT, or Location's UPDATE).
     TFDCommand* fCmd = nullptr;
+    // AddRow's lookups of the fields of fParamsOf: parameters, and order field or not (-1: unknown).
+    TFDCommand* fParamsOf = nullptr;
+    std::vector<TFDParam*> fFieldParams;
+    std::vector<signed char> fOrderFields;
     std::map<std::string, int, TNoCaseLess> fUnresolved;
 };
 
@@ -183,6 +187,13 @@ public:
     std::map<std::string, int, TNoCaseLess> KeyLst;
 
 protected:
+    using TKeys = std::map<std::string, int, TNoCaseLess>;
+    // KeyLst.find, trying the last key found first (a block's lines name one borehole or type
+    // in a row). Whoever erases from KeyLst calls Forget_Last_Key.
+    TKeys::iterator Find_Key(const std::string& aName);
+    void Forget_Last_Key() { fLastKeyValid = false; }
+    TKeys::iterator fLastKey;
+    bool fLastKeyValid = false;
     std::string Primary_Key_Name() const;
     double fSortOrder = -1.0;
 };

@@ -3,8 +3,11 @@
 #include "core/TextHelpers.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
+
+bool Is_Blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // One pair of surrounding double quotes removed, "" inside becoming ".
 std::string Dequote(const std::string& s)
@@ -100,7 +103,7 @@ int TInputBlock::ColumnByName(const std::string& aName) const
 
 void TInputBlock::AddDelimString(const std::string& st, int Dest, char Delim)
 {
-    if (Trim(st).empty()) return;
+    if (std::all_of(st.begin(), st.end(), Is_Blank)) return;
     if (Dest == 1 || Dest == 2) {
         std::vector<std::string>& list = Dest == 1 ? ColTitles : ColUnits;
         for (const std::string& item : Split_Heading(st, Delim)) list.push_back(Trim(Dequote(item)));
@@ -113,12 +116,26 @@ void TInputBlock::AddDelimString(const std::string& st, int Dest, char Delim)
     }
     SetLineCount(fLineCount + 1);
     std::vector<std::string>& row = Lines[static_cast<std::size_t>(fLineCount - 1)];
-    std::string rest = st;
+    // Cells cut in place: each is copied once, into its row.
+    const std::size_t len = st.size();
+    std::size_t pos = 0;
     int n = 0;
-    while (!rest.empty()) {
-        std::string cell = Dequote(Pop_Token(rest, Delim));
+    while (pos < len) {
+        std::string_view token;
+        if (Delim == ' ')
+            while (pos < len && Is_Blank(st[pos])) ++pos;
+        if (pos < len) {
+            const std::size_t p = st.find(Delim, pos);
+            const std::size_t end = p == std::string::npos ? len : p;
+            token = std::string_view(st).substr(pos, end - pos);
+            pos = p == std::string::npos ? len : p + 1;
+        }
         if (n >= fLineWidth) SetLineWidth(n + 1);
-        row[static_cast<std::size_t>(n)] = std::move(cell);
+        std::string& cell = row[static_cast<std::size_t>(n)];
+        if (token.size() > 1 && token.front() == '"' && token.back() == '"')
+            cell = Dequote(Replace_All(std::string(token.substr(1, token.size() - 2)), "\"\"", "\""));
+        else
+            cell.assign(token);
         ++n;
     }
     if (!hasColTitles) ColCount = std::max(ColCount, n);

@@ -114,6 +114,33 @@ TEST(TextFiles, ListsRoundTripWithEveryLineEndAndByteOrderMark)
     EXPECT_EQ(t[8], "Error: Text line list is not assigned.");
 }
 
+// The reader takes the file in blocks of 64 KiB: line ends, characters and surrogate pairs cut
+// by a block's end must come out whole.
+TEST(TextFiles, LinesCutByTheReadersBlocksComeOutWhole)
+{
+    TempFolder tmp;
+    TZap_Conversion_Result r;
+    const std::string f = tmp.file("long.txt");
+    TText_Lines back;
+    const std::string a(65535, 'a');
+    Write_Bytes(f, a + "\r\nb\r");
+    EXPECT_TRUE(Load_Text_List(f, &back, &r));
+    EXPECT_EQ(back, (TText_Lines{a, "b"}));
+
+    const std::string wide(70000, 'w');
+    Write_Bytes(f, std::string(65535, 'c') + "\xC3\xA8\n" + wide + "\nlast");
+    EXPECT_TRUE(Load_Text_List(f, &back, &r));
+    EXPECT_EQ(back, (TText_Lines{std::string(65535, 'c') + "\xC3\xA8", wide, "last"}));
+
+    // UTF-16LE: the mark, 32766 units, then U+1F600 whose high half ends the first block.
+    std::string utf16("\xFF\xFE", 2);
+    for (int i = 0; i < 32766; ++i) utf16 += std::string("d\0", 2);
+    utf16 += std::string("\x3D\xD8\x00\xDE\r\0\n\0e\0", 10);
+    Write_Bytes(f, utf16);
+    EXPECT_TRUE(Load_Text_List(f, &back, &r));
+    EXPECT_EQ(back, (TText_Lines{std::string(32766, 'd') + "\xF0\x9F\x98\x80", "e"}));
+}
+
 TEST(TextFiles, FailedSaveKeepsTheOldFile)
 {
     TempFolder tmp;
