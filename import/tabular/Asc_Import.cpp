@@ -328,17 +328,22 @@ TCustomReader* TAscImport::ShowWizard(int Page)
     return nullptr;
 }
 
-void TAscImport::ReadWizardOptions()
+void TAscImport::Take_Wizard_Options(const TImport_Wizard_Options& o)
 {
-    const TImport_Wizard_Options o = fWizard->Options();
-    fWarnOnExisting = o.WarnOnExisting;
-    if (Global_Error_Obj) Global_Error_Obj->SetSuppressDlg(!o.WarnOnExisting);
     ReaderHasColTitles = o.HasColTitles;
     AddBHAsNeeded = o.AddBoreholes;
     MultDepth = o.MultDepth;
     DepthMultiplier = o.DepthMultiplier;
     fTemplate = o.TemplateFile;
     ReplaceMode = o.OverWrite;
+}
+
+void TAscImport::ReadWizardOptions()
+{
+    const TImport_Wizard_Options o = fWizard->Options();
+    fWarnOnExisting = o.WarnOnExisting;
+    if (Global_Error_Obj) Global_Error_Obj->SetSuppressDlg(!o.WarnOnExisting);
+    Take_Wizard_Options(o);
     fVnTables->DupDlg().SetOverwriteOption(o.OverWrite);
     if (!o.IncludeInputFile) fImportFilename = o.InputFile;
 }
@@ -348,12 +353,7 @@ void TAscImport::SaveToPlaylist(TImport_Wizard& Wizard)
     std::string title = Command_Long_Title_Of(static_cast<int>(fCommand));
     if (!Input_Query("Playlist Item Title", "Item Title:", title)) return;
     const TImport_Wizard_Options o = Wizard.Options();
-    ReaderHasColTitles = o.HasColTitles;
-    AddBHAsNeeded = o.AddBoreholes;
-    MultDepth = o.MultDepth;
-    DepthMultiplier = o.DepthMultiplier;
-    fTemplate = o.TemplateFile;
-    ReplaceMode = o.OverWrite;
+    Take_Wizard_Options(o);
     fImportFilename = o.InputFile;
     std::vector<std::string> lines;
     WriteScriptLines(lines);

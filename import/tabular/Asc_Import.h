@@ -84,6 +84,8 @@ private:
     TCustomReader* RunWizard();
     TCustomReader* ShowWizard(int Page);
     void InitWizard();
+    // The wizard's file, template, titles, boreholes, depth and replace options.
+    void Take_Wizard_Options(const TImport_Wizard_Options& o);
     void ReadWizardOptions();
     void AutoMapBlocks(TCustomReader& Reader);
     void ApplySynonymTable(TCustomReader& Reader, const std::string& Name);
