@@ -386,8 +386,13 @@ bool Launch_Command_Reporting(unsigned Command, TSuperGrid* SuperGrid)
 
 bool Refresh_After_Import()
 {
-    const TLaunch_Services& s = Launch_Services();
     if (dmf) dmf->OpenDataBase();
+    return Run_After_Import_Steps({});
+}
+
+bool Run_After_Import_Steps(const TAfter_Import& How)
+{
+    const TLaunch_Services& s = Launch_Services();
     bool ok = true;
     if (Service_Ready(s.Purge_Unused_Types, "The purge of unused types"))
         s.Purge_Unused_Types();
@@ -397,8 +402,12 @@ bool Refresh_After_Import()
         s.Auto_Configure_Imported_Data_Pages();
     else
         ok = false;
-    if (dmf) dmf->Calculate_XYZ(true, false, dttUnknown);
-    Ask_Update_Project_Dimensions(false);
+    if (How.After_Pages) How.After_Pages();
+    if (dmf) dmf->Calculate_XYZ(true, How.Only_Do_Nulls, dttUnknown);
+    if (How.Dimensions_Imported && Project)
+        Project->LoadDimFromTemp();
+    else
+        Ask_Update_Project_Dimensions(false);
     if (dmf && dmf->Hooks.AddOptionalFields) dmf->Hooks.AddOptionalFields();
     return ok;
 }

@@ -116,6 +116,18 @@ bool Run_Command_Directly(unsigned Command, TSuperGrid* SuperGrid, const TMaster
 // False when a step is not built yet (the others still run).
 bool Refresh_After_Import();
 
+// The steps every import ends with, on the open database: unused types purged, imported data
+// pages configured, After_Pages (the import dispatcher's stratigraphy question), XYZ values
+// calculated where needed (with Only_Do_Nulls only the missing ones), the project dimensions
+// taken from the temporary store when the import left them there or else offered, optional
+// fields rebuilt. False when a Borehole Manager step is not built yet (the others still run).
+struct TAfter_Import {
+    bool Only_Do_Nulls = false;
+    bool Dimensions_Imported = false;
+    std::function<void()> After_Pages;
+};
+bool Run_After_Import_Steps(const TAfter_Import& How);
+
 // Adds one to the command's count in the usage file ("NAME_CMD=n" lines, sorted); never raises.
 void Record_Command_Usage(unsigned Command, const std::string& Usage_File);
 

@@ -71,26 +71,23 @@ TImport_Outcome Run_Importer(int CommandId, int Orientation_Offset, bool& Reset_
     return out;
 }
 
-// The common steps after an import that returned true.
+// The common steps after an import that returned true, then the fault list.
 void After_Import(const TImport_Outcome& Outcome, bool OfferStratOrder)
 {
-    const TLaunch_Services& ls = Launch_Services();
-    if (Service_Ready(ls.Purge_Unused_Types, "The purge of unused types")) ls.Purge_Unused_Types();
-    if (Service_Ready(ls.Auto_Configure_Imported_Data_Pages, "The set-up of imported data pages"))
-        ls.Auto_Configure_Imported_Data_Pages();
-    if (OfferStratOrder && !Batch() &&
-        Message_Box("Sort Stratigraphy?",
-                    "Stratigraphy appears in the Borehole Manager sorted by the Order field in the Stratigraphy Types Table. "
-                    "\r\nWe recommend that you edit the Stratigraphy order.  \r\nDo you wish to do that now?",
-                    mtInformation, {mbYes, mbNo}) == mrYes &&
-        Service_Ready(ls.Edit_Stratigraphy_Types, "The stratigraphy type editor"))
-        ls.Edit_Stratigraphy_Types();
-    if (dmf) dmf->Calculate_XYZ(true, Outcome.Only_Do_Nulls, dttUnknown);
-    if (Outcome.Dimensions_Imported && Project)
-        Project->LoadDimFromTemp();
-    else
-        Ask_Update_Project_Dimensions(false);
-    if (dmf && dmf->Hooks.AddOptionalFields) dmf->Hooks.AddOptionalFields();
+    TAfter_Import how;
+    how.Only_Do_Nulls = Outcome.Only_Do_Nulls;
+    how.Dimensions_Imported = Outcome.Dimensions_Imported;
+    how.After_Pages = [OfferStratOrder] {
+        const TLaunch_Services& ls = Launch_Services();
+        if (OfferStratOrder && !Batch() &&
+            Message_Box("Sort Stratigraphy?",
+                        "Stratigraphy appears in the Borehole Manager sorted by the Order field in the Stratigraphy Types "
+                        "Table. \r\nWe recommend that you edit the Stratigraphy order.  \r\nDo you wish to do that now?",
+                        mtInformation, {mbYes, mbNo}) == mrYes &&
+            Service_Ready(ls.Edit_Stratigraphy_Types, "The stratigraphy type editor"))
+            ls.Edit_Stratigraphy_Types();
+    };
+    Run_After_Import_Steps(how);
     const TExecutor_Services& es = Executor_Services();
     if (es.Refresh_Faults_Page) es.Refresh_Faults_Page();
 }
